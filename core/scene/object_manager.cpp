@@ -1,0 +1,1 @@
+#include "core/scene/object_manager.h"
