@@ -18,7 +18,8 @@ void PlexaraMath::InvertMatrix(DenseMatrix& m) {
         const double factor = m.At(row, pivotRow);
         if (factor == 0) return;  // true of nearly all rows of a banded matrix
         for (DenseMatrix* side : {&m, &inverse})
-            for (int column = 0; column < n; ++column) side->At(row, column) -= factor * side->At(pivotRow, column);
+            for (int column = 0; column < n; ++column)
+                side->At(row, column) -= factor * side->At(pivotRow, column);
     };
     for (int i = 0; i < n; ++i) {
         const double pivot = m.At(i, i);
@@ -36,7 +37,8 @@ void PlexaraMath::MultMatrix(const DenseMatrix& a, const DenseMatrix& b, DenseMa
     DenseMatrix product(a.Rows, b.Columns);
     for (int row = 0; row < a.Rows; ++row)
         for (int k = 0; k < a.Columns; ++k)
-            for (int column = 0; column < b.Columns; ++column) product.At(row, column) += a.At(row, k) * b.At(k, column);
+            for (int column = 0; column < b.Columns; ++column)
+                product.At(row, column) += a.At(row, k) * b.At(k, column);
     out = std::move(product);
 }
 

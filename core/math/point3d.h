@@ -1,7 +1,9 @@
 // The point and vector type of the whole program.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 enum Axis { AxisX, AxisY, AxisZ };
 
@@ -36,3 +38,11 @@ constexpr Point3d Cross(Point3d a, Point3d b) {
 inline double Norm(Point3d p) { return std::sqrt(Dot(p, p)); }
 
 inline bool IsFinite(Point3d p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+
+/// `p` cut down to what single precision, and so OpenGL, can hold. A coordinate that is no number becomes 0.
+inline Point3d WithinFloatRange(Point3d p) {
+    constexpr double Largest = std::numeric_limits<float>::max();
+    if (std::abs(p.x) + std::abs(p.y) + std::abs(p.z) <= Largest) return p;
+    const auto cut = [&](double c) { return std::isnan(c) ? 0 : std::clamp(c, -Largest, +Largest); };
+    return {cut(p.x), cut(p.y), cut(p.z)};
+}

@@ -47,7 +47,8 @@ Matrix4 VertexOps::InvertMatrix(Matrix4 m) {
             if (row == i) continue;
             const double factor = m.At(row, i);
             for (Matrix4* side : {&m, &inverse})
-                for (int column = 0; column < 4; ++column) side->At(row, column) -= factor * side->At(i, column);
+                for (int column = 0; column < 4; ++column)
+                    side->At(row, column) -= factor * side->At(i, column);
         }
     }
     return inverse;

@@ -1,1 +1,95 @@
+// The lists of the scene manager, and the selection of objects.
 #include "core/scene/object_manager.h"
+
+#include "core/nurbs/generate.h"
+
+namespace {
+
+/// Copies all that a user has made of an object, except its name and its edge flags.
+void CopyObject(const Object_NURBS& source, Object_NURBS& copy) {
+    NURBS_Generate::Duplicate(&copy, &source);
+    copy.Edge = {};
+    copy.ShowAxes = source.ShowAxes;
+    copy.ACT = source.ACT;
+    copy.MaterialID = source.MaterialID;
+    copy.Tess = source.Tess;
+    copy.ROT = source.ROT;
+    copy.KnotTypes = source.KnotTypes;
+    copy.CyclicFlags = source.CyclicFlags;
+    copy.RecalcKnots = source.RecalcKnots;
+}
+
+}  // namespace
+
+void Object_Manager::SelectList(ListCode which) { CurrentList = &List(which); }
+
+void Object_Manager::CopyList(ListCode dst, ListCode src, bool keepSrcCurrent) {
+    List(dst).PurgeList();
+    for (const Object_NURBS& source : List(src)) {
+        Object_NURBS& copy = List(dst).Push(source.ID);
+        CopyObject(source, copy);
+        copy.Name = source.Name;
+        copy.Active = source.Active;
+    }
+    PruneSelection();
+    SelectList(keepSrcCurrent ? src : dst);
+}
+
+int Object_Manager::CreatePrimitive(PrimitiveCode code) {
+    Object_Primitives::Create(&CurrentList->Push(), code);
+    return CurrentList->GetNewObjectID();
+}
+
+int Object_Manager::CreateDuplicate(int id) {
+    const Object_NURBS* source = Find(id);
+    if (!source) return 0;
+    CopyObject(*source, CurrentList->Push());
+    return CurrentList->GetNewObjectID();
+}
+
+void Object_Manager::Delete(int id) {
+    CurrentList->RemoveNode(id);
+    std::erase(Selection, id);
+}
+
+void Object_Manager::DeleteActive() {
+    for (int id : GetIDS())
+        if (Active(id)) CurrentList->RemoveNode(id);
+    PruneSelection();
+}
+
+void Object_Manager::Purge() {
+    CurrentList->PurgeList();
+    Selection.clear();
+}
+
+std::vector<int> Object_Manager::GetIDS() const {
+    std::vector<int> ids;
+    const Object_NURBS* head = CurrentList->GetHead();
+    for (int id = head ? head->ID : 0; id != 0; id = CurrentList->GetNext(id)) ids.push_back(id);
+    return ids;
+}
+
+void Object_Manager::Active(int id, bool on) {
+    Object_NURBS* object = Find(id);
+    if (!object || object->Active == on) return;
+    object->Active = on;
+    if (on)
+        Selection.push_front(id);
+    else
+        std::erase(Selection, id);
+}
+
+bool Object_Manager::Active(int id) const { return Read(id, &Object_NURBS::Active); }
+
+void Object_Manager::DeactivateAllo() {
+    for (Object_NURBS& object : *CurrentList) object.Active = false;
+    Selection.clear();
+}
+
+void Object_Manager::PruneSelection() {
+    std::erase_if(Selection, [&](int id) {
+        const Object_NURBS* object = SceneList.GetObjectPtr(id);
+        return !object || !object->Active;
+    });
+}

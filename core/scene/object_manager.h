@@ -211,11 +211,19 @@ public:
 private:
     Object_NURBS* Find(int id) const { return CurrentList->GetObjectPtr(id); }
     Object_List& List(ListCode which) { return which == ListScene ? SceneList : CopyBuffer; }
-    /// The object with its knots and world points up to date, or null.
+    /// A field of an object, or the field type's zero if the id names none.
+    template <class Field, class Owner>
+    Field Read(int id, Field Owner::*field) const {
+        const Object_NURBS* object = Find(id);
+        return object ? object->*field : Field{};
+    }
+    /// The object with its knots and derived points up to date, or null.
     Object_NURBS* Evaluated(int id);
+    /// Drops from the selection list whatever is not an active object of the scene.
+    void PruneSelection();
 
     void DrawObject(const Object_NURBS& object) const;
-    void DrawWireFrame(const Object_NURBS& object, bool named) const;
+    void DrawWireFrame(const Object_NURBS& object) const;
     static void DrawEdges(const Object_NURBS& object, bool edgePick);
 
     MaterialList* Materials;

@@ -1,0 +1,138 @@
+// The scene manager's operations that reshape a net or derive a new one.
+#include <algorithm>
+
+#include "core/math/bounding_box.h"
+#include "core/model/grid_line.h"
+#include "core/nurbs/nurbs.h"
+#include "core/nurbs/refusal.h"
+#include "core/scene/object_manager.h"
+
+namespace {
+
+/// The boundary line whose points, and no others, are selected. On a curve, whose lines coincide, the order
+/// of the tests decides: all its points are its last column, so extruding them makes a strip.
+std::optional<BoundaryEdge> SelectedBoundary(const Object_NURBS* object) {
+    if (!object) return std::nullopt;
+    const auto selected = std::ranges::count(object->ACT, true);
+    for (BoundaryEdge edge : {EdgeLastColumn, EdgeFirstColumn, EdgeFirstRow, EdgeLastRow}) {
+        const GridLine line = EdgeLine(object->Length, edge);
+        int onLine = 0;
+        for (int k = 0; k < line.Count; ++k) onLine += object->ACT[line[k]];
+        if (onLine == line.Count && onLine == selected) return edge;
+    }
+    return std::nullopt;
+}
+
+/// Moves the boundary at `edge` out by one line, a copy of the old one (+1), or in by one line (-1). Every
+/// point keeps its weight, none stays selected, and the knots are due to be generated again.
+void MoveBoundary(Object_NURBS& object, BoundaryEdge edge, int lines) {
+    const Object_NURBS old = object;
+    GridSize size = old.Length;
+    size[Across(edge)] += lines;
+    object.SetLength(size[DirU], size[DirV]);
+
+    for (int inset = 0; inset < size[Across(edge)]; ++inset) {
+        const GridLine from = EdgeLine(old.Length, edge, std::max(inset - lines, 0));
+        const GridLine to = EdgeLine(size, edge, inset);
+        for (int k = 0; k < to.Count; ++k) {
+            object.CtlPts[to[k]] = old.CtlPts[from[k]];
+            object.Weights[to[k]] = old.Weights[from[k]];
+        }
+    }
+    std::ranges::fill(object.ACT, false);
+    object.RecalculateKnotVector(true);
+    object.Recalc = true;
+}
+
+}  // namespace
+
+bool Object_Manager::Extrude(int id) {
+    Object_NURBS* object = Find(id);
+    const std::optional<BoundaryEdge> edge = SelectedBoundary(object);
+    if (!edge || !NetFits(object->Length[Along(*edge)], object->Length[Across(*edge)] + 1)) return false;
+
+    MoveBoundary(*object, *edge, +1);
+    for (double& weight : object->Weights) weight = float(weight);
+    const GridLine outermost = EdgeLine(object->Length, *edge);
+    for (int k = 0; k < outermost.Count; ++k) object->ACT[outermost[k]] = true;
+    return true;
+}
+
+bool Object_Manager::DeExtrude(int id) {
+    Object_NURBS* object = Find(id);
+    const std::optional<BoundaryEdge> edge = SelectedBoundary(object);
+    if (!edge) return false;
+    const Direction across = Across(*edge);
+    if (object->Length[across] == 1) return Refuse("the only row or column of a net can't be removed");
+
+    MoveBoundary(*object, *edge, -1);
+    if (object->Order(across) > 2) object->Order(across, object->Order(across) - 1);
+    return true;
+}
+
+void Object_Manager::MirrorObject(int id, Axis axis) {
+    Object_NURBS* object = Find(id);
+    if (!object) return;
+    for (Point3d& p : object->CtlPts) p[axis] = -p[axis];
+    object->Recalc = true;
+}
+
+void Object_Manager::CenterCOR(int id) {
+    Object_NURBS* object = Find(id);
+    if (!object) return;
+    object->COR = BoundingBox(object->CtlPts).Center();
+    ReCalcTssPts(id);
+}
+
+void Object_Manager::CenterPoints(int id) {
+    Object_NURBS* object = Find(id);
+    if (!object) return;
+    const Point3d center = BoundingBox(object->CtlPts).Center();
+    for (Point3d& p : object->CtlPts) p -= center;
+    ReCalcTssPts(id);
+}
+
+void Object_Manager::Subdivide(int id) {
+    if (Object_NURBS* object = Evaluated(id); object && NURBS::Perform(OpKnotSubdivide, {object}))
+        ReCalcTssPts(id);
+}
+
+void Object_Manager::Rebuild(int id, int nu, int nv, int orderU, int orderV, Parameterisation param) {
+    Object_NURBS* object = Evaluated(id);
+    if (!object) return;
+    AllOrNothing(*object, [&](Object_NURBS& copy) {
+        copy.Recalc = true;
+        const int du = orderU - copy.Order(DirU), dv = orderV - copy.Order(DirV);
+        if ((du > 0 || dv > 0) &&
+            !NURBS::Perform(OpDegreeElevate, {&copy}, {std::max(du, 0), std::max(dv, 0)}))
+            return false;
+        // A reduction that gives up leaves the degree as it is; the counts can still be met.
+        if (du < 0 || dv < 0) NURBS::Perform(OpDegreeReduce, {&copy}, {std::max(-du, 0), std::max(-dv, 0)});
+        return copy.Length == GridSize{nu, nv} || NURBS::Perform(OpGlobalInterp, {&copy}, {nu, nv, param});
+    });
+}
+
+void Object_Manager::Loft(int vOrder) {
+    constexpr int FewestSections = 3;
+    if (SelectionTotal() < FewestSections) return;
+
+    std::vector<Object_NURBS*> objects{&CurrentList->Push()};
+    const int result = CurrentList->GetNewObjectID();
+    for (int id : Selection) objects.push_back(Evaluated(id));
+    if (!NURBS::Perform(OpLoft, objects, {std::clamp(vOrder, 1, SelectionTotal())})) return Delete(result);
+
+    CurrentID = result;
+    while (!Selection.empty()) Delete(Selection.front());
+}
+
+void Object_Manager::Blend(bool twist) {
+    std::vector<int> sources;
+    for (const Object_NURBS& object : *CurrentList)
+        sources.insert(sources.end(), std::ranges::count(object.Edge, true), object.ID);
+    if (sources.size() < 2) return;
+
+    Object_NURBS& result = CurrentList->Push();
+    if (!NURBS::Perform(OpBlend, {Evaluated(sources[0]), Evaluated(sources[1]), &result}, {twist}))
+        return Delete(result.ID);
+    for (Object_NURBS& object : *CurrentList) object.Edge = {};
+}
