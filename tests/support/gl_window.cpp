@@ -3,21 +3,16 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <stdexcept>
 
-void OpenGLWindow(int width, int height) {
-    if (SDL_Init(SDL_INIT_VIDEO) < 0) throw std::runtime_error(SDL_GetError());
-    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    if (!SDL_SetVideoMode(width, height, 0, SDL_OPENGL | SDL_RESIZABLE)) throw std::runtime_error(SDL_GetError());
+#include "platform/video.h"
 
-    glViewport(0, 0, width, height);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+void OpenGLWindow(int width, int height) {
+    setenv("SDL_VIDEO_WINDOW_POS", "0,0", /*overwrite=*/true);  // all of it stays on the screen as it grows
+    if (!Video::Start() || !Video::SetMode(width, height)) throw std::runtime_error(SDL_GetError());
+    glClear(GL_DEPTH_BUFFER_BIT);
 }
 
 Picture Picture::Read(GLenum buffer) {

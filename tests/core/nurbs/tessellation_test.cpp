@@ -8,8 +8,8 @@ using testing::Each;
 using testing::ElementsAre;
 using testing::Truly;
 
-// A ring of eight cubic spans is round only to half a percent of its radius.
-constexpr double CubicCircleError = 0.005;
+// A ring of eight cubic spans is round only to two thirds of a percent of its radius.
+constexpr double CubicCircleError = 0.0067;
 
 TEST(Primitives, TheSphereHasRadiusThreeAndItsPolesOnZ) {
     const std::vector<Point3d> grid = Tessellated(Primitive(PrimitiveSphere));

@@ -1,0 +1,35 @@
+#include "platform/video.h"
+
+#include <cstdlib>
+
+#include "platform/retained_frame.h"
+
+bool Video::Start() {
+    // Left to choose, SDL falls back on drivers that draw in the terminal or have no front buffer.
+    setenv("SDL_VIDEODRIVER", "x11", /*overwrite=*/false);
+    // To scale the picture, sdl12-compat sends all drawing to a buffer that only a swap brings to the screen.
+    setenv("SDL12COMPAT_OPENGL_SCALING", "0", /*overwrite=*/true);
+    if (SDL_Init(SDL_INIT_VIDEO) < 0) return false;
+
+    BPP = SDL_GetVideoInfo()->vfmt->BitsPerPixel;
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    return true;
+}
+
+bool Video::SetMode(int width, int height, bool fullScreen) {
+    const Uint32 flags = SDL_OPENGL | SDL_RESIZABLE | (fullScreen ? SDL_FULLSCREEN : 0);
+    const SDL_Surface* screen = SDL_SetVideoMode(width, height, BPP, flags);
+    if (!screen) return false;
+
+    // Some drivers resize their buffers at a new viewport, others only at a swap.
+    glViewport(0, 0, screen->w, screen->h);
+    RetainedFrame::Reset(screen->w, screen->h);
+    RetainedFrame::Restore();
+    SDL_GL_SwapBuffers();
+    RetainedFrame::Restore();
+    return true;
+}

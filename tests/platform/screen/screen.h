@@ -1,0 +1,14 @@
+// What the user would see, and a driver that keeps nothing between frames.
+#pragma once
+
+#include "tests/support/gl_window.h"
+
+/// The window's pixels as the X server has them. Reading GL_FRONT won't do: it also shows drawing that was
+/// never flushed, and under Mesa's software renderer it misses what was swapped.
+Picture Screenshot();
+
+/// A colour that nothing draws in.
+constexpr Rgb Garbage{255, 0, 255};
+
+/// From now on, RetainedFrame::Present leaves the back buffer full of Garbage.
+void SpoilBackBufferAtSwaps();

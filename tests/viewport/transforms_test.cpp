@@ -1,0 +1,308 @@
+#include "tests/viewport/view_fixture.h"
+
+namespace {
+
+constexpr std::array TransformKeys = {SDLK_g, SDLK_r, SDLK_s};
+
+class Transforms : public ViewFixture {
+protected:
+    static constexpr Point3d Position{2, -1, 0};
+    static constexpr Point3d Near{4, -1, 0},
+        Above{2, 3, 0};  ///< From Position: a quarter turn, twice as far.
+
+    /// Starts a transform and moves the pointer, by a detour that must leave no trace.
+    void Run(SDLKey key, Pixel from, Pixel to, SDLKey held = SDLK_UNKNOWN, int modifiers = KMOD_NONE) {
+        Type(key);
+        PressKey(held, modifiers);
+        Move({from, {17, 333}, to});
+        KeyTable::KS = {};
+    }
+    void Run(SDLKey key) { Run(key, At(Near), At(Above)); }
+    void Confirm() { Click(SDL_BUTTON_LEFT, Middle); }
+
+    std::vector<Point3d> Shape() const { return WorldPoints(ID); }
+
+    /// The shape with `move` applied to the selected points, or in object mode to all.
+    std::vector<Point3d> Moved(auto move) const {
+        std::vector<Point3d> points = Shape();
+        for (int i = 0; i < std::ssize(points); ++i)
+            if (!Scene.Mode(ModeEdit) || Scene.CheckACTv(ID, i)) points[i] = move(points[i]);
+        return points;
+    }
+
+    const int ID = Add(PrimitiveSurface, Position);
+};
+
+TEST_F(Transforms, KeysNeedACurrentObjectAndOnlyGrabAndRotateCapture) {
+    EXPECT_EQ(Type(SDLK_g), ResponseCapture);
+    EXPECT_EQ(Type(SDLK_r), ResponseCapture);
+    EXPECT_EQ(Type(SDLK_s), ResponseNone);
+    Confirm();
+    Scene.CurrentID = 0;
+    for (SDLKey key : {SDLK_g, SDLK_r, SDLK_s, SDLK_d}) EXPECT_EQ(Type(key, KMOD_LSHIFT), ResponseNone);
+    EXPECT_FALSE(View.Passive(1, 1));
+    EXPECT_EQ(Scene.ObjNum(), 1);
+}
+
+TEST_F(Transforms, AGrabFollowsThePointerInEveryViewUntilTheLeftPress) {
+    const std::pair<SDLKey, Point3d> views[] = {
+        {SDLK_KP7, {-2, 4, 0}}, {SDLK_KP1, {-2, 0, 4}}, {SDLK_KP3, {0, -2, 4}}, {SDLK_KP5, {0, -2, 4}}};
+    View.Pan = {5, 6, 7};
+    for (const auto& [view, move] : views) {
+        const Point3d expected = Scene.GetCOR(ID) + move;
+        Type(view);
+        Run(SDLK_g);
+        Release(SDL_BUTTON_LEFT, Middle);
+        EXPECT_TRUE(Scene.Mode(ModeGrab));
+        Confirm();
+        EXPECT_FALSE(View.Passive(0, 0));
+        EXPECT_THAT(Scene.GetCOR(ID), IsNear(expected, Exact));
+    }
+}
+
+TEST_F(Transforms, AGrabSnapsToUnitsOrTenths) {
+    const struct {
+        SDLKey Held;
+        int Modifiers;
+        Point3d Move;
+    } cases[] = {{SDLK_LSHIFT, KMOD_LSHIFT, {-0.35, 1.6, 0}},
+                 {SDLK_RCTRL, KMOD_NONE, {0, 2, 0}},
+                 {SDLK_UNKNOWN, KMOD_LCTRL, {0, 2, 0}},
+                 {SDLK_LSHIFT, KMOD_LCTRL, {-0.3, 1.6, 0}},
+                 {SDLK_LCTRL, KMOD_RSHIFT, {-0.3, 1.6, 0}}};
+    for (const auto& [held, modifiers, move] : cases) {
+        Run(SDLK_g, Middle, At({-0.35, 1.6, 0}), held, modifiers);
+        EXPECT_THAT(Scene.GetCOR(ID), IsNear(Position + move, Exact)) << held << ", " << modifiers;
+        Type(SDLK_ESCAPE);
+    }
+}
+
+TEST_F(Transforms, AVertexGrabMovesTheSelectedPointsOfATurnedAndScaledObject) {
+    Scene.UpdateROT(ID, 20, 30, 40);
+    Scene.UpdateSIZ(ID, 2, 0.5f, -3);
+    Edit({0, 6});
+    const auto expected = Moved([](Point3d p) { return p + Above - Near; });
+    Run(SDLK_g);
+    EXPECT_THAT(Shape(), SameShapeAs(expected, Exact));
+    EXPECT_EQ(Scene.GetCOR(ID), Position);
+}
+
+TEST_F(Transforms, ARotateTurnsTheObjectAboutTheLineOfSight) {
+    Scene.UpdateROT(ID, 20, 30, 40);
+    Type(SDLK_KP1);  // x to the right and z up, so the object is seen at (2, 0)
+    Type(SDLK_KP5);
+    const auto expected = Moved([](Point3d p) { return Point3d{2 - p.z, p.y, p.x - 2}; });
+    Run(SDLK_r, At({5, 0, 0}), At({2, 1, 0}));
+    EXPECT_THAT(Shape(), SameShapeAs(expected, Exact));
+}
+
+TEST_F(Transforms, VerticesRotateAndSizeAboutTheMiddleOfTheSelection) {
+    Edit({0, 1, 12});  // (0.5, -2.5), (0.5, -1.5) and (3.5, -2.5) in the world
+    constexpr Point3d Center{2, -2, 0};
+    const auto sized = Moved([&](Point3d p) { return Center + 3 * (p - Center); });
+    Run(SDLK_s, At({3, -2, 0}), At({2, -5, 0}));
+    EXPECT_THAT(Shape(), SameShapeAs(sized, Exact));
+    Type(SDLK_ESCAPE);
+
+    Scene.UpdateROT(ID, 0, 0, 90);  // which takes their middle to (3, -1)
+    const auto turned = Moved([](Point3d p) { return Point3d{3 + (p.y + 1), -1 - (p.x - 3), p.z}; });
+    Run(SDLK_r, At({5, -1, 0}), At({3, -7, 0}));
+    EXPECT_THAT(Shape(), SameShapeAs(turned, Exact));
+}
+
+TEST_F(Transforms, RotateAndSizeSnapOnlyWhileCtrlIsTheLastKey) {
+    const Pixel pivot = At(Position), from{pivot.X + 100, pivot.Y};
+    const struct {
+        SDLKey Held;
+        Pixel Offset;
+        double Degrees, Factor;
+    } cases[] = {{SDLK_LCTRL, {133, -35}, 10, 1.3},
+                 {SDLK_LCTRL, {0, 70}, -90, 0.7},
+                 {SDLK_UNKNOWN, {132, -99}, 36.869898, 1.65}};
+    Scene.UpdateSIZ(ID, 1, 2, 3);
+    for (const auto& [held, offset, degrees, factor] : cases) {
+        const Pixel to{pivot.X + offset.X, pivot.Y + offset.Y};
+        Run(SDLK_r, from, to, held, KMOD_LCTRL);
+        EXPECT_NEAR(Scene.GetROT(ID, AxisZ), degrees, 1e-4);
+        Type(SDLK_ESCAPE);
+        Run(SDLK_s, from, to, held, KMOD_LCTRL);
+        EXPECT_THAT(Scene.GetSIZ(ID), IsNear(factor * Point3d{1, 2, 3}, Exact));
+        Type(SDLK_ESCAPE);
+    }
+}
+
+TEST_F(Transforms, AReleaseEndsARotateWithTheShadingUpToDate) {
+    Type(SDLK_z);
+    Type(SDLK_KP2);
+    Show(View);
+    Run(SDLK_r);
+    Click(SDL_BUTTON_RIGHT, {0, 0});
+    EXPECT_FALSE(View.Passive(0, 0));
+    const Picture shown = Show(View);
+    Scene.ReCalcTssPts(ID);
+    EXPECT_TRUE(Show(View) == shown);
+}
+
+TEST_F(Transforms, ADuplicateIsTheOnlySelectionAndFollowsThePointer) {
+    EXPECT_EQ(Type(SDLK_d, KMOD_LSHIFT), ResponseNone);
+    Move({At(Near), At(Above)});
+    EXPECT_THAT(Scene.GetCOR(Scene.CurrentID), IsNear(Position + Above - Near, Exact));
+    EXPECT_TRUE(Scene.Active(Scene.CurrentID));
+    EXPECT_FALSE(Scene.Active(ID));
+    Type(SDLK_ESCAPE);
+    EXPECT_EQ(Scene.ObjNum(), 2);
+    EXPECT_EQ(WorldPoints(Scene.CurrentID), Shape());
+}
+
+TEST_F(Transforms, StepsThatHaveNoAnswerChangeNothing) {
+    const auto before = Shape();
+    for (SDLKey key : {SDLK_r, SDLK_s}) {
+        Run(key, At(Position), At(Above));
+        Confirm();
+        Type(key);
+        Move({At(Near), At(Position)});
+        Confirm();
+    }
+    EXPECT_THAT(Shape(), SameShapeAs(before, Exact));
+
+    Edit({0, 5});
+    Scene.UpdateSIZ(ID, 1, 0, 1);
+    Run(SDLK_g);
+    Confirm();
+    Scene.UpdateSIZ(ID, 1, 1, 1);
+    EXPECT_THAT(Shape(), SameShapeAs(before, Exact));
+}
+
+TEST_F(Transforms, AnAreaOfNoSizeChangesNothing) {
+    const auto before = Shape();
+    for (ViewportRect area : {ViewportRect{5, 5, 0, 100}, {5, 5, 100, 0}, {5, 5, 100, -4}}) {
+        View.Viewport = area;
+        View.Draw();
+        for (SDLKey key : TransformKeys) Run(key);
+        Click(SDL_BUTTON_RIGHT, {0, 0});
+        PanDrag({0, 0}, Middle);
+        Drag(SDL_BUTTON_MIDDLE, {0, 0}, Middle);
+    }
+    EXPECT_EQ(Shape(), before);
+    EXPECT_EQ(View.Pan, Point3d{});
+    EXPECT_EQ(View.ViewMatrix, VertexOps::IdentMatrix());
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+TEST_F(Transforms, EscapeBringsEverythingBackWhateverCameBetween) {
+    Scene.Edge(ID, EdgeLastRow, true);
+    const std::pair<const char*, std::function<void(SDLKey)>> interruptions[] = {
+        {"nothing", [](SDLKey) {}},
+        {"the key repeats", [&](SDLKey key) { Type(key); }},
+        {"Tab", [&](SDLKey) { Type(SDLK_TAB); }},
+        {"a", [&](SDLKey) { Type(SDLK_a); }},
+        {"a button goes down", [&](SDLKey) { Press(SDL_BUTTON_MIDDLE, Middle); }},
+        {"the pan button", [&](SDLKey) { View.MouseTranslate(1, 1, /*start=*/true); }},
+    };
+    for (bool edit : {false, true}) {
+        if (edit) Edit({0, 5, 7});
+        const auto before = Shape();
+        const Picture picture = Show(View);
+        for (SDLKey key : TransformKeys) {
+            for (const auto& [name, interrupt] : interruptions) {
+                SCOPED_TRACE(testing::Message() << char(key) << ", " << name << (edit ? ", editing" : ""));
+                Run(key);
+                interrupt(key);
+                Move({Middle, {30, 40}});
+                ASSERT_FALSE(Show(View) == picture);
+                EXPECT_EQ(Type(SDLK_ESCAPE), ResponseRedrawAll | ResponseRelease);
+                EXPECT_EQ(Shape(), before);
+                EXPECT_TRUE(Show(View) == picture);
+            }
+        }
+    }
+}
+
+TEST_F(Transforms, APanDuringAGrabNeitherJoltsNorEndsIt) {
+    Run(SDLK_g);
+    const auto grabbed = Shape();
+    PanDrag(At(Above), Middle);
+    EXPECT_FALSE(View.Dragging());
+    EXPECT_TRUE(View.Passive(Middle.X, Middle.Y));
+    EXPECT_THAT(Shape(), SameShapeAs(grabbed, Exact));
+    Type(SDLK_ESCAPE);
+    EXPECT_EQ(Scene.GetCOR(ID), Position);
+}
+
+TEST_F(Transforms, EscapeUndoesNothingThatCameBeforeTheRunningTransform) {
+    const std::pair<const char*, std::function<void()>> beforeEscape[] = {
+        {"a click", [&] { Confirm(); }},
+        {"a band", [&] { Type(SDLK_b); }},
+        {"a pan",
+         [&] {
+             PanDrag(Middle, {0, 0});
+         }},
+        {"a grab that hasn't moved", [&] { Type(SDLK_g); }},
+        {"a grab that has", [&] { Run(SDLK_g); }},
+        {"a size", [&] { Run(SDLK_s); }},
+    };
+    for (const auto& [name, act] : beforeEscape) {
+        Run(SDLK_r);
+        const auto rotated = Shape();
+        act();
+        Type(SDLK_ESCAPE);
+        EXPECT_EQ(Shape(), rotated) << name;
+    }
+}
+
+TEST_F(Transforms, EscapeKeepsAnExtrusionAndUndoesOnlyItsGrab) {
+    Edit({0, 1, 2, 3});
+    Run(SDLK_g);
+    Confirm();
+    for (bool moves : {false, true}) {
+        ASSERT_TRUE(Scene.Extrude(ID));
+        Scene.Mode(ModeGrab, true);
+        Scene.TransformStart = true;
+        const auto extruded = Shape(), pulled = Moved([](Point3d p) { return p + Above - Near; });
+        if (moves) {
+            Move({At(Near), At(Above)});
+            EXPECT_THAT(Shape(), SameShapeAs(pulled, Exact));
+        }
+        Type(SDLK_ESCAPE);
+        EXPECT_EQ(Shape(), extruded);
+    }
+}
+
+// A size doesn't capture the input, so every pane and popup can be used in the middle of it.
+TEST_F(Transforms, EditsFromOutsideSurviveTheNextStepAndEscape) {
+    Edit({0, 5, 15});
+    const std::pair<const char*, std::function<void()>> edits[] = {
+        {"mirror", [&] { Scene.MirrorObject(ID, AxisZ); }},
+        {"subdivide", [&] { Scene.Subdivide(ID); }},
+        {"new object", [&] { Add(PrimitiveTorus); }},
+    };
+    for (const auto& [name, edit] : edits) {
+        for (bool steps : {false, true}) {
+            Run(SDLK_s);
+            edit();
+            const auto edited = Shape(), current = WorldPoints(Scene.CurrentID);
+            if (steps) Move({{5, 5}, {90, 90}});
+            Type(SDLK_ESCAPE);
+            EXPECT_EQ(Shape(), edited) << name;
+            EXPECT_EQ(WorldPoints(Scene.CurrentID), current) << name;
+        }
+    }
+
+    Run(SDLK_s);
+    const int loaded = Scene.CreatePrimitive(PrimitiveCurve);
+    Type(SDLK_ESCAPE);
+    EXPECT_TRUE(Scene.Exists(loaded));
+}
+
+TEST_F(Transforms, AGrabCarriesOnInAnotherViewWithoutAJump) {
+    ModelView other(&Scene);
+    Open(other);
+    other.Pan = {3, 3, 3};
+    Run(SDLK_g);
+    const auto grabbed = Shape();
+    other.Passive(10, 10);
+    Move({Middle});
+    EXPECT_THAT(Shape(), SameShapeAs(grabbed, Exact));
+}
+
+}  // namespace

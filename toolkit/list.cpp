@@ -1,0 +1,70 @@
+#include "toolkit/list.h"
+
+#include <algorithm>
+
+#include "toolkit/paint.h"
+#include "toolkit/text.h"
+
+namespace {
+
+constexpr int RowHeight = 18;
+constexpr int Inset = 5;
+constexpr Rgb Highlight = {51, 85, 136};
+
+/// Compares signed bytes, and only as far as the shorter text goes.
+bool Precedes(std::string_view a, std::string_view b) {
+    const auto [inA, inB] = std::ranges::mismatch(a, b);
+    return inA != a.end() && inB != b.end() && std::int8_t(*inA) < std::int8_t(*inB);
+}
+
+}  // namespace
+
+void PTK_List::Push(std::string_view text) {
+    text = text.substr(0, MaxTextLength);
+    Items.emplace(std::ranges::find_if(Items, [&](const std::string& item) { return Precedes(text, item); }),
+                  text);
+    MarkDirty();
+}
+
+void PTK_List::PurgeList() {
+    Items.clear();
+    Selected.clear();
+    MarkDirty();
+}
+
+ShownRows PTK_List::Shown() const {
+    if (RowHeight * Count() < H) return {0, Count()};
+    // The inset would push the last of the rows over the edge, but a list with room for one row shows it.
+    const int rows = H / RowHeight;
+    return ShownRows::At(Position, rows > 1 ? rows - 1 : rows, Count());
+}
+
+Rect PTK_List::RowBox(int row) const {
+    return {X + Inset, Y + Inset + RowHeight * row, W - 2 * Inset, RowHeight};
+}
+
+void PTK_List::Draw() {
+    ptku_Button::Sunken(Bounds(), Color);
+    const ShownRows shown = Shown();
+    for (int row = 0; row < shown.Count; ++row) {
+        const std::string& item = Items[shown.First + row];
+        const Rect box = RowBox(row);
+        if (item == Selected) {
+            // Nothing would erase a highlight that hung over the edge of the list.
+            const int height = std::min(RowHeight + 1, Bounds().Bottom() - 1 - box.Y);
+            ptku_Button::Draw({box.X - 1, box.Y, box.W + 2, height}, Highlight, false, true);
+        }
+        Font->Draw({box.X, box.Y, box.W + Inset, box.H}, item, AlignLeft, true);
+    }
+}
+
+void PTK_List::Handle(const PTK_Event& event) {
+    if (!event.IsPress()) return;
+    const ShownRows shown = Shown();
+    for (int row = 0; row < shown.Count; ++row) {
+        if (!PGUtils::StrictlyInside(event.X, event.Y, RowBox(row))) continue;
+        Active = true;
+        Selected = Items[shown.First + row];
+    }
+    MarkDirty();
+}

@@ -1,0 +1,31 @@
+// A one-line text field behind a fixed prefix. A click starts its editing; Return or another click ends it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "toolkit/base.h"
+
+class PTK_TextInput : public PTK_Base {
+public:
+    std::string Text;  ///< Typing stops at MaxTextLength.
+    std::string Prefix;
+    int Cursor = 0;  ///< Where in Text the next character goes.
+
+    PTK_TextInput(PTK_Window* window, Rect bounds) : PTK_Base(window, bounds, WidgetTextInput) {}
+
+    std::string FullText() const { return Prefix + Text; }
+    /// Shows `text`, cut to MaxTextLength, with the cursor at its end.
+    void SetText(std::string_view text);
+    /// Shows a number with six decimals, and leaves the cursor.
+    void Value(float value);
+
+    void Draw() override;
+    void Handle(const PTK_Event& event) override;
+    void EndEditing() override;
+
+private:
+    /// The owner may have shortened the text under the cursor.
+    void ClampCursor();
+    void Key();
+};

@@ -1,0 +1,231 @@
+#include "toolkit/window.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "platform/gl_state.h"
+#include "platform/key_table.h"
+
+namespace {
+
+constexpr float Background = 0.4f;
+
+/// Flat drawing in pixels for the length of a scope, whatever state OpenGL was in and returns to.
+class ScopedCanvas {
+public:
+    ScopedCanvas(int width, int height) {
+        glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_CURRENT_BIT | GL_POLYGON_BIT | GL_TEXTURE_BIT |
+                     GL_TRANSFORM_BIT);
+        ForBothMatrices(glPushMatrix);
+        LoadPixelProjection(width, height);
+        glDisable(GL_CULL_FACE);
+        glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    }
+    ~ScopedCanvas() {
+        ForBothMatrices(glPopMatrix);
+        glPopAttrib();
+    }
+    ScopedCanvas(const ScopedCanvas&) = delete;
+    ScopedCanvas& operator=(const ScopedCanvas&) = delete;
+
+private:
+    static void ForBothMatrices(void (*operation)()) {
+        for (GLenum matrix : {GL_PROJECTION, GL_MODELVIEW}) {
+            glMatrixMode(matrix);
+            operation();
+        }
+    }
+};
+
+/// Moves a widget to its place on the window for the length of a scope.
+class ScopedPlacement {
+public:
+    ScopedPlacement(PTK_Base& widget, Rect place)
+        : Widget(widget), DX(place.X - widget.X), DY(place.Y - widget.Y) {
+        Widget.X += DX;
+        Widget.Y += DY;
+    }
+    ~ScopedPlacement() {
+        Widget.X -= DX;
+        Widget.Y -= DY;
+    }
+    ScopedPlacement(const ScopedPlacement&) = delete;
+    ScopedPlacement& operator=(const ScopedPlacement&) = delete;
+
+private:
+    PTK_Base& Widget;
+    int DX, DY;
+};
+
+bool IsShown(const PTK_Base& widget) {
+    return widget.Visible && PTK_Container::ContainerVisible(widget.Container);
+}
+
+Rect Displaced(const PTK_Base& widget) {
+    Rect box = widget.Bounds();
+    PTK_Container::ContainerDisplacement(box.X, box.Y, widget.Container);
+    return box;
+}
+
+void Report(const PTK_Base& widget, PTK_CallbackMask bit, PTK_CallbackReason reason) {
+    if (widget.Callback && (widget.CallbackMask & bit)) widget.Callback(reason);
+}
+
+void OfferPointer(PTK_Base& widget, const PTK_Event& event) {
+    if (event.Type == EventMotion) {
+        widget.Handle(event);
+        if (widget.Active) Report(widget, MaskDrag, ReasonDrag);
+        return;
+    }
+    if (PGUtils::StrictlyInside(event.X, event.Y, widget.Bounds())) {
+        widget.Handle(event);
+        if (event.Down) {
+            Report(widget, MaskPress, ReasonPress);
+        } else {
+            Report(widget, MaskRelease, ReasonRelease);
+        }
+    }
+    // Every widget sees every release, which ends a drag that has left its widget.
+    if (event.IsRelease()) {
+        if (widget.Active) Report(widget, MaskRelease, ReasonRelease);
+        widget.Handle(event);
+    }
+}
+
+/// The pan along one axis after a step of the pointer, for content from `low` to `high` in a window of
+/// `size`.
+int Panned(int pan, int step, int low, int high, int size) {
+    if (low + pan + step > 0 && high + pan + step < size) return pan + step;
+    if (low + pan + step < 0) pan = -low;
+    return high + pan + step > size ? size - high : pan;
+}
+
+int Rescaled(int length, int newSize, int oldSize) {
+    return oldSize > 0 ? int(double(length) * newSize / oldSize) : length;
+}
+
+}  // namespace
+
+void PTK_Window::Draw() {
+    if (Widgets.empty()) return;
+
+    const ScopedCanvas canvas(W, H);
+    glClearColor(Background, Background, Background, 1);
+    if (Clear > 0) {
+        --Clear;
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glClear(GL_DEPTH_BUFFER_BIT);
+
+    std::vector<PTK_Base*> byLayer;
+    for (const auto& widget : Widgets) {
+        if (widget->Container && widget->Visible != PTK_Container::ContainerVisible(widget->Container)) {
+            widget->Visible = !widget->Visible;
+            widget->MarkDirty();
+        }
+        byLayer.push_back(widget.get());
+    }
+    std::ranges::stable_sort(byLayer, {}, &PTK_Base::Layer);
+    for (PTK_Base* widget : byLayer)
+        if (IsShown(*widget) && widget->Redraw > 0) DrawWidget(*widget);
+}
+
+void PTK_Window::DrawWidget(PTK_Base& widget) {
+    const Rect place = Placed(widget);
+    const ScopedPlacement placement(widget, place);
+    widget.Draw();
+    if (--widget.Redraw == 0) Report(widget, MaskDrawn, ReasonDrawn);
+
+    // The widget has just painted over whatever lies on it.
+    for (const auto& other : Widgets)
+        if (other->Layer > widget.Layer && PGUtils::BoxInside(Placed(*other), place)) other->MarkDirty();
+}
+
+void PTK_Window::Handle(const PTK_Event& event) {
+    if (Widgets.empty()) return;
+    if (KeyTable::AltKey()) return Pan(event);
+
+    for (const auto& widget : Widgets) {
+        if (!IsShown(*widget)) continue;
+        if (event.Type != EventKey) {
+            const ScopedPlacement placement(*widget, Placed(*widget));
+            OfferPointer(*widget, event);
+        } else if (widget->Active) {
+            widget->Handle(event);
+            Report(*widget, MaskKey, ReasonKey);
+        }
+    }
+}
+
+void PTK_Window::Pan(const PTK_Event& event) {
+    if (event.Type == EventMotion) {
+        const Rect content = GenerateActWBB();
+        PanX = Panned(PanX, event.X - LastX, content.X, content.Right(), W);
+        PanY = Panned(PanY, event.Y - LastY, content.Y, content.Bottom(), H);
+        Clear = 1;
+        UpdateAll();
+    } else if (!event.IsPress()) {
+        return;
+    }
+    LastX = event.X;
+    LastY = event.Y;
+}
+
+void PTK_Window::ScreenSize(int w, int h) {
+    for (const auto& widget : Widgets) {
+        if (widget->ScaleW) widget->W = Rescaled(widget->W, w, W);
+        if (widget->ScaleH) widget->H = Rescaled(widget->H, h, H);
+        if (widget->ScaleW || widget->ScaleH) widget->MarkDirty();
+
+        if (widget->Anchor & AnchorBottom) widget->Y = h - widget->OffsetY - widget->H;
+        if (widget->Anchor & AnchorTop) widget->Y = widget->OffsetY;
+        if (widget->Anchor & AnchorRight) widget->X = w - widget->OffsetX - widget->W;
+        if (widget->Anchor & AnchorLeft) widget->X = widget->OffsetX;
+
+        if (widget->Stretch & StretchHeight) widget->H = h - widget->MarginBottom - widget->Y;
+        if (widget->Stretch & StretchWidth) widget->W = w - widget->MarginRight - widget->X;
+        widget->Resize();
+    }
+    W = w;
+    H = h;
+}
+
+void PTK_Window::UpdateAll() {
+    for (const auto& widget : Widgets) widget->MarkDirty();
+}
+
+bool PTK_Window::TypeActive(PTK_WidgetType type) const {
+    return std::ranges::any_of(Widgets,
+                               [&](const auto& widget) { return widget->Type == type && widget->Active; });
+}
+
+void PTK_Window::EndEditing() {
+    for (const auto& widget : Widgets)
+        if (widget->Active) widget->EndEditing();
+}
+
+Rect PTK_Window::GenerateActWBB() const {
+    std::optional<Rect> all;
+    for (const auto& widget : Widgets) {
+        if (!widget->Visible || widget->Fixed) continue;
+        const Rect box = Displaced(*widget), before = all.value_or(box);
+        const int left = std::min(before.X, box.X), top = std::min(before.Y, box.Y);
+        all = {left, top, std::max(before.Right(), box.Right()) - left,
+               std::max(before.Bottom(), box.Bottom()) - top};
+    }
+    return all.value_or(Rect{});
+}
+
+Rect PTK_Window::Placed(const PTK_Base& widget) const {
+    return widget.Fixed ? Displaced(widget) : Displaced(widget).Moved(PanX, PanY);
+}
+
+PTK_Glyphic PTK_Window::GlyphicXPM(Xpm icon, PTK_Filter filter) {
+    const auto [width, height] = ptku_Glyphic::Size(icon);
+    return GlyphicRAW(ptku_Glyphic::Create(icon).data(), width, height, filter);
+}
+
+PTK_Glyphic PTK_Window::GlyphicRAW(const std::uint8_t* rgba, int w, int h, PTK_Filter filter) {
+    return {rgba, w, h, filter};
+}

@@ -1,0 +1,60 @@
+// The widget window of a pane: it makes and owns the widgets, lays them out, draws them and hands them input.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "toolkit/base.h"
+#include "toolkit/glyphic.h"
+#include "toolkit/text.h"
+#include "toolkit/xpm.h"
+
+class PTK_Window {
+public:
+    PTK_Text Font;
+    int Clear = 1;  ///< How many more draws begin by clearing the background.
+    int W = 1, H = 1;
+    int PanX = 0, PanY = 0;  ///< Added to the position of every widget that isn't fixed.
+
+    /// `directory` holds the font file.
+    explicit PTK_Window(const std::string& directory) : Font(directory) {}
+
+    /// Makes a widget that lives as long as the window.
+    template <class Widget>
+    Widget* Add(Rect bounds = {}) {
+        auto* widget = new Widget(this, bounds);
+        Widgets.emplace_front(widget);
+        return widget;
+    }
+
+    /// Draws the dirty widgets into the current viewport, and leaves OpenGL's state as it was.
+    void Draw();
+    /// While Alt is held no widget gets the event, and a drag pans the content.
+    void Handle(const PTK_Event& event);
+    /// Takes a new size, and scales, anchors and stretches the widgets to it.
+    void ScreenSize(int w, int h);
+
+    /// Marks every widget dirty.
+    void UpdateAll();
+    bool TypeActive(PTK_WidgetType type) const;
+    /// Ends the editing of every text input and text area, without calling back.
+    void EndEditing();
+    /// The bounding box, before panning, of the visible widgets that aren't fixed; all zero if there are
+    /// none.
+    Rect GenerateActWBB() const;
+
+    static PTK_Glyphic GlyphicXPM(Xpm icon, PTK_Filter filter = FilterNearest);
+    /// `rgba` holds four bytes a pixel, bottom row first.
+    static PTK_Glyphic GlyphicRAW(const std::uint8_t* rgba, int w, int h, PTK_Filter filter);
+
+private:
+    /// Where a widget is on the window.
+    Rect Placed(const PTK_Base& widget) const;
+    void DrawWidget(PTK_Base& widget);
+    void Pan(const PTK_Event& event);
+
+    std::deque<std::unique_ptr<PTK_Base>> Widgets;  ///< Newest first.
+    int LastX = 0, LastY = 0;                       ///< The pointer at the last step of panning.
+};

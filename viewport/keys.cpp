@@ -1,0 +1,92 @@
+// The key bindings of a 3-D view.
+#include "platform/key_table.h"
+#include "viewport/cursors.h"
+#include "viewport/model_view.h"
+#include "viewport/trackball.h"
+
+namespace {
+
+constexpr double KeypadTurnDegrees = 10;
+constexpr float KeypadZoomFactor = 1.025f;
+
+// The views with z upwards, as Euler angles.
+constexpr Point3d FrontView{-90, 0, 0}, SideView{0, -90, -90};
+
+}  // namespace
+
+ResponseFlags ModelView::Key(int, int) {
+    if (KeyTable::KS.sym == SDLK_ESCAPE) return Cancel();
+    if (KeyTable::KS.sym == SDLK_b) return StartBorder();
+    // Under the rubber band the picture stands still, so it must go on showing what the band will pick.
+    if (Manager->Mode(ModeBorder)) return ResponseNone;
+
+    CameraKey();
+    // What a transform moves is settled by its first step.
+    if (!Transforming()) VertexKey();
+    return Manager->CurrentID ? TransformKey() : ResponseNone;
+}
+
+void ModelView::CameraKey() {
+    switch (KeyTable::KS.sym) {
+        case SDLK_c:
+            if (Manager->CurrentID) Pan = -Manager->GetCOR(Manager->CurrentID);
+            break;
+        case SDLK_z: Shaded = !Shaded; break;
+        case SDLK_KP1: SetView(VertexOps::Euler2Matrix(FrontView)); break;
+        case SDLK_KP3: SetView(VertexOps::Euler2Matrix(SideView)); break;
+        case SDLK_KP9: Pan = {}; [[fallthrough]];
+        case SDLK_KP7: SetView(VertexOps::IdentMatrix()); break;
+        case SDLK_KP2: Trackball::Tilt(-KeypadTurnDegrees, PendingAngles, ViewMatrix); break;
+        case SDLK_KP8: Trackball::Tilt(KeypadTurnDegrees, PendingAngles, ViewMatrix); break;
+        case SDLK_KP4: Trackball::Turn(-KeypadTurnDegrees, PendingAngles, ViewMatrix); break;
+        case SDLK_KP6: Trackball::Turn(KeypadTurnDegrees, PendingAngles, ViewMatrix); break;
+        case SDLK_KP5: Orthographic = !Orthographic; break;
+        case SDLK_KP_MULTIPLY: ShowAxes = !ShowAxes; break;
+        case SDLK_KP_MINUS: Zoom(KeypadZoomFactor); break;
+        case SDLK_KP_PLUS: Zoom(1 / KeypadZoomFactor); break;
+        default: break;
+    }
+}
+
+void ModelView::VertexKey() {
+    const int id = Manager->CurrentID;
+    switch (KeyTable::KS.sym) {
+        case SDLK_TAB:
+            if (KeyTable::ShiftInMask()) {
+                Manager->Mode(ModeEdit, true);
+            } else if (id) {
+                Manager->DeactivateAllv(id);
+                Manager->Mode(ModeEdit, !Manager->Mode(ModeEdit));
+                Cursors::SetCursor(Manager->Mode(ModeEdit) ? CursorHollowCross : CursorArrow);
+            }
+            break;
+        case SDLK_a:
+            if (Manager->ActiveVertices(id))
+                Manager->DeactivateAllv(id);
+            else
+                Manager->ActivateAllv(id);
+            break;
+        default: break;
+    }
+}
+
+ResponseFlags ModelView::TransformKey() {
+    switch (KeyTable::KS.sym) {
+        case SDLK_g: StartTransform(ModeGrab); return ResponseCapture;
+        case SDLK_r: StartTransform(ModeRotate); return ResponseCapture;
+        case SDLK_s: StartTransform(ModeSize); return ResponseNone;
+        case SDLK_d:
+            if (KeyTable::ShiftInMask()) Duplicate();
+            return ResponseNone;
+        default: return ResponseNone;
+    }
+}
+
+void ModelView::Duplicate() {
+    ClearModes();
+    const int copy = Manager->CreateDuplicate(Manager->CurrentID);
+    Manager->DeactivateAllo();
+    Manager->CurrentID = copy;
+    Manager->Active(copy, true);
+    StartTransform(ModeGrab);
+}

@@ -1,0 +1,63 @@
+// How the operations of a 3-D view begin and end. Beginning one ends the one before it and keeps its result;
+// only a pan or an orbit runs alongside a transform.
+#include <algorithm>
+
+#include "viewport/model_view.h"
+
+namespace {
+
+constexpr std::array DragModes = {ModeOrbit, ModePan, ModeBorder};
+
+}  // namespace
+
+std::optional<ModeBit> ModelView::RunningTransform() const {
+    for (ModeBit mode : {ModeGrab, ModeRotate, ModeSize})
+        if (Manager->Mode(mode)) return mode;
+    return std::nullopt;
+}
+
+bool ModelView::Dragging() const {
+    return std::ranges::any_of(DragModes, [&](ModeBit mode) { return Manager->Mode(mode); });
+}
+
+void ModelView::StartTransform(ModeBit mode) {
+    if (RunningTransform() == mode) return;  // a held key repeats
+    ClearModes();
+    Manager->Mode(mode, true);
+    Manager->TransformStart = true;
+}
+
+ResponseFlags ModelView::StartBorder() {
+    if (Manager->Mode(ModeBorder)) BorderSelect::Erase();
+    ClearModes();
+    BorderSelect::Initialize(Viewport);
+    Manager->Mode(ModeBorder, true);
+    return ResponseCapture | ResponseOverlay;
+}
+
+void ModelView::StartPan() {
+    PanStart.reset();
+    Manager->Mode(ModePan, true);
+}
+
+void ModelView::EndDrag() {
+    for (ModeBit mode : DragModes) Manager->Mode(mode, false);
+    if (!FirstDraw) SetView(VertexOps::Euler2Matrix(PendingAngles) * ViewMatrix);
+}
+
+void ModelView::ClearModes() {
+    // The steps of a rotate leave the normals as they were, and a restored backup isn't evaluated at all.
+    if (RunningTransform()) Manager->ReCalcTssPts(Manager->CurrentID);
+    EndDrag();
+
+    const bool edit = Manager->Mode(ModeEdit);
+    Manager->ModeReset();
+    Manager->Mode(ModeEdit, edit);
+}
+
+ResponseFlags ModelView::Cancel() {
+    // Before the first step nothing has moved, and the backup is that of some earlier transform.
+    if (Transforming()) Backup.Restore();
+    ClearModes();
+    return ResponseRedrawAll | ResponseRelease;
+}

@@ -1,0 +1,146 @@
+// Pan, grab, rotate and size. Every step starts again from the state at the first one, so that the result
+// depends only on where the pointer is now.
+#include "core/math/bounding_box.h"
+#include "core/math/plexara_math.h"
+#include "platform/key_table.h"
+#include "viewport/model_view.h"
+#include "viewport/project_utility.h"
+
+namespace {
+
+constexpr double FineMoveStep = 0.1;
+constexpr double RotateStepDegrees = 5;
+constexpr double SizeStep = 0.1;
+
+// Nearer to the projected centre than this many pixels, the pointer has no direction or distance from it.
+constexpr double OnCenter = 0.01;
+
+/// Towards zero, to a multiple of `step`.
+double Truncated(double value, double step) {
+    // A value that falls short of a multiple only by rounding counts as that multiple.
+    constexpr double Slack = 1e-4;
+    return std::trunc(value / step + std::copysign(Slack, value)) * step;
+}
+
+Point3d Snapped(Point3d move) {
+    if (!KeyTable::CtrlKey() && !KeyTable::CtrlInMask()) return move;
+    const bool fine = KeyTable::ShiftKey() || KeyTable::ShiftInMask();
+    for (Axis axis : {AxisX, AxisY, AxisZ})
+        move[axis] = fine ? Truncated(move[axis], FineMoveStep) : std::round(move[axis]);
+    return move;
+}
+
+/// The middle of the box around the selected points, once `rotation` has turned them.
+Point3d SelectionCenter(const Pose& pose, const Matrix4& rotation = VertexOps::IdentMatrix()) {
+    std::vector<Point3d> points;
+    for (int i : pose.Selected) points.push_back(rotation * pose.Points[i]);
+    return BoundingBox(points).Center();
+}
+
+/// Puts each selected point where `move` takes its local place at the start.
+void MoveSelected(Object_Manager& manager, const Pose& start, const auto& move) {
+    for (int i : start.Selected) manager.UpdateVERT(start.ID, i, move(start.Points[i]), {});
+}
+
+}  // namespace
+
+Pose ModelView::BeginStep(Point3d pointer) {
+    // If something else has changed the object meanwhile, the transform starts again from what it finds.
+    if (Manager->TransformStart || !Backup.IsFresh()) {
+        Manager->TransformStart = false;
+        Backup.Make();
+        DragStart = pointer;
+    }
+    return Backup.Start();
+}
+
+void ModelView::Translate(TranslateType type, int x, int y) {
+    const auto fromViewCenter = FromViewCenter(x, y);
+    if (!fromViewCenter) return;
+    if (type == TranslatePan)
+        PanTo(*fromViewCenter);
+    else
+        GrabTo(*fromViewCenter - Pan);
+}
+
+void ModelView::MouseTranslate(int x, int y, bool start) {
+    if (start) PanStart.reset();
+    Translate(TranslatePan, x, y);
+}
+
+void ModelView::PanTo(Point3d fromViewCenter) {
+    if (!PanStart) {
+        PanStart = fromViewCenter;
+        SavedPan = Pan;
+    }
+    Pan = SavedPan + Snapped(fromViewCenter - *PanStart);
+}
+
+void ModelView::GrabTo(Point3d place) {
+    const Pose start = BeginStep(place);
+    const Point3d move = Snapped(place - DragStart);
+
+    if (Manager->Mode(ModeEdit)) {
+        const Point3d turned = VertexOps::InvertMatrix(start.MRM) * move;
+        const Point3d local{turned.x / start.SIZ.x, turned.y / start.SIZ.y, turned.z / start.SIZ.z};
+        if (!IsFinite(local)) return;  // a scale of zero
+        MoveSelected(*Manager, start, [&](Point3d p) { return p + local; });
+    } else {
+        const Point3d position = start.COR + move;
+        Manager->UpdateCOR(start.ID, position.x, position.y, position.z);
+    }
+    Backup.StepDone();
+}
+
+std::optional<ModelView::Lever> ModelView::LeverAbout(Point3d center, Point3d pointer) const {
+    const auto window = ProjectUtility::Project(center, ViewTransform(), Projection(Orthographic), Viewport);
+    if (!window || !Viewport.HasArea()) return std::nullopt;
+    const Point3d pivot{window->x - Viewport.X, window->y - Viewport.Y, 0};
+    const Lever lever{DragStart - pivot, pointer - pivot};
+    if (Norm(lever.From) < OnCenter || Norm(lever.To) < OnCenter) return std::nullopt;
+    return lever;
+}
+
+void ModelView::MouseRotate(int x, int y) {
+    const Pose start = BeginStep(BottomUp(x, y));
+    const bool edit = Manager->Mode(ModeEdit);
+    const Point3d center = edit ? SelectionCenter(start, start.MRM) : Point3d{};  // from COR
+    const auto lever = LeverAbout(start.COR + center, BottomUp(x, y));
+    if (!lever) return;
+
+    double degrees = PlexaraMath::AngleSwept(lever->From.x, lever->From.y, lever->To.x, lever->To.y);
+    if (KeyTable::CtrlKey()) degrees = Truncated(degrees, RotateStepDegrees);
+    const Matrix4 aboutLineOfSight =
+        VertexOps::InvertMatrix(ViewMatrix) * VertexOps::MakeZMatrix(PlexaraMath::DtoR(degrees)) * ViewMatrix;
+
+    if (edit) {
+        const Matrix4 toLocal = VertexOps::InvertMatrix(start.MRM);
+        MoveSelected(*Manager, start, [&](Point3d p) {
+            return toLocal * (aboutLineOfSight * (start.MRM * p - center) + center);
+        });
+        Manager->ReCalcTssPts(start.ID);
+    } else {
+        Manager->UpdateMRM(start.ID, aboutLineOfSight * start.MRM);
+        Manager->ReCalcWCTssPts(start.ID);
+    }
+    Backup.StepDone();
+}
+
+void ModelView::MouseSize(int x, int y) {
+    const Pose start = BeginStep(BottomUp(x, y));
+    const bool edit = Manager->Mode(ModeEdit);
+    const Point3d center = edit ? SelectionCenter(start) : Point3d{};  // from COR
+    const auto lever = LeverAbout(start.COR + center, BottomUp(x, y));
+    if (!lever) return;
+
+    double factor = Norm(lever->To) / Norm(lever->From);
+    if (KeyTable::CtrlKey()) factor = Truncated(factor, SizeStep);
+
+    if (edit) {
+        MoveSelected(*Manager, start, [&](Point3d p) { return center + factor * (p - center); });
+    } else {
+        const Point3d scale = factor * start.SIZ;
+        Manager->UpdateSIZ(start.ID, scale.x, scale.y, scale.z);
+    }
+    Backup.StepDone();
+}
