@@ -23,7 +23,8 @@ std::vector<Point3d> ElevateSegment(const std::vector<Point3d>& segment, int t) 
 /// Takes the knot between the line so far and the next segment out again, as often as it was inserted.
 /// The first removal only drops a point; each further one also moves the points on either side.
 void RemoveStartKnot(const BezierWalk& walk, int firstKept, Line& line, std::vector<Point3d>& segment) {
-    auto& [q, knots] = line;
+    std::vector<Point3d>& q = line.Points;
+    const std::vector<double>& knots = line.Knots;
     const int kind = std::ssize(knots), ph = std::ssize(segment) - 1;
     const auto share = [&](int knot, float towards) {
         return (walk.End - float(knots[knot])) / (towards - float(knots[knot]));

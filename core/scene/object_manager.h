@@ -39,7 +39,7 @@ public:
     bool SmoothShading = true;
     bool ShowNormals = false;
     float NormalLength = 0.1f;
-    bool TransformStart = true;   ///< The next pointer motion is the first of a grab, rotate, size or pan.
+    bool TransformStart = true;   ///< The next pointer motion is the first of a grab, rotate or size.
     bool TrackballToggle = true;  ///< The virtual sphere, rather than the turntable.
     std::array<float, 3> BGColor{0.45f, 0.45f, 0.45f};
     std::array<float, 3> GridColor{0.3f, 0.3f, 0.3f};

@@ -1,0 +1,119 @@
+#include "files/3dm/on_io.h"
+
+#include "files/common/whole_file.h"
+#include "platform/format.h"
+
+namespace {
+
+int ValueOr(const std::map<int, int>& map, int key, int fallback) {
+    return map.contains(key) ? map.at(key) : fallback;
+}
+
+Nurbs3dm WorldGeometry(const Object_Manager& scene, const ObjectRecord& object) {
+    const auto direction = [&](Direction dir) {
+        const std::vector<double>& knots = object.Knots[dir];
+        return Direction3dm{object.Orders[dir], object.Length[dir], {knots.begin() + 1, knots.end() - 1}};
+    };
+    Nurbs3dm nurbs;
+    if (object.Length[DirU] > 1) nurbs.Directions.push_back(direction(DirU));
+    if (object.Length[DirV] > 1 || nurbs.Directions.empty()) nurbs.Directions.push_back(direction(DirV));
+    for (int i = 0; i < std::ssize(object.Points); ++i) {
+        const double weight = object.Points[i].Weight;
+        nurbs.Vertices.push_back({weight * scene.WCCP(object.ID, i), weight});
+    }
+    return nurbs;
+}
+
+FileResult CheckWritable(const Nurbs3dm& nurbs) {
+    // openNURBS would drop such an object, and every object after it.
+    for (const Direction3dm& direction : nurbs.Directions)
+        if (!direction.IsLegal())
+            return Failure(Format("3DM can't hold an object of order %d with %d points", direction.Order,
+                                  direction.Count));
+    for (const Vertex3dm& vertex : nurbs.Vertices)
+        if (!IsFinite(vertex.Weighted)) return Failure(NotFinite);
+    return {};
+}
+
+Point3d InSinglePrecision(Point3d p) { return {float(p.x), float(p.y), float(p.z)}; }
+
+}  // namespace
+
+FileResult ON_IO::write(const std::string& path, Object_Manager* scene, MaterialList* materials) {
+    if (scene->ObjNum() == 0) return {};
+    scene->ReCalcMarked();
+
+    // Some programs go by a material's index and some by its position, so the two have to be the same.
+    Archive3dm archive{TakeMaterials(*materials), {}};
+    std::map<int, int> positions;
+    for (int position = 0; MaterialRecord & material : archive.Materials) {
+        positions[material.ID] = position;
+        material.ID = position++;
+    }
+
+    FileResult result;
+    ByteWriter file(result);
+    for (int id : scene->GetIDS()) {
+        const ObjectRecord object = TakeObject(*scene, id);
+        const int material = ValueOr(positions, object.MaterialID, Attributes3dm::NoMaterial);
+        archive.Objects.push_back({WorldGeometry(*scene, object), {object.Name, material}});
+        file.Require(CheckWritable(archive.Objects.back().Geometry));
+    }
+    WriteArchive(file, archive, scene->SceneNotes);
+    return result ? ReplaceFile(path, file.Written()) : result;
+}
+
+FileResult ON_IO::read(const std::string& path, Object_Manager* scene, MaterialList* materials) {
+    std::string bytes;
+    FileResult result = ReadWholeFile(path, bytes);
+    Archive3dm archive = ReadArchive(ByteReader(bytes, result));
+
+    Material map;
+    for (int position = 0; MaterialRecord & material : archive.Materials) {
+        ++position;
+        if (material.Name.empty()) material.Name = Format("Material.%d\n", position);
+        const int id = materials->GetFreeID();
+        AddMaterial(*materials, id, material);
+        if (material.ID != Attributes3dm::NoMaterial) map[material.ID] = id;
+    }
+
+    for (const auto& [geometry, attributes] : archive.Objects) {
+        const FileResult created = geometry.IsCurve() ? CreateCurve(geometry, scene, attributes, map)
+                                                      : CreateSurface(geometry, scene, attributes, map);
+        if (!created) return created;
+    }
+    return result;
+}
+
+FileResult ON_IO::CreateCurve(Nurbs3dm curve, Object_Manager* scene, const Attributes3dm& attributes,
+                              const Material& map) {
+    curve.Directions.push_back(AcrossCurve);
+    return CreateSurface(curve, scene, attributes, map);
+}
+
+FileResult ON_IO::CreateSurface(const Nurbs3dm& surface, Object_Manager* scene,
+                                const Attributes3dm& attributes, const Material& map) {
+    ObjectRecord object;
+    object.Name = attributes.Name;
+    object.MaterialID = ValueOr(map, attributes.MaterialIndex, object.MaterialID);
+    for (Direction dir : Directions) {
+        const Direction3dm& direction = surface.Directions[dir];
+        object.Orders[dir] = direction.Order;
+        object.Length[dir] = direction.Count;
+        object.Open[dir] = !surface.IsPeriodic(dir);
+        std::vector<double>& knots = object.Knots[dir] = direction.Knots;
+        knots.insert(knots.begin(), direction.Knots.front());
+        knots.push_back(direction.Knots.back());
+    }
+    for (const Vertex3dm& vertex : surface.Vertices) {
+        // A weight of 0 with any other coordinates than 0 is a point at infinity.
+        if (vertex.Weight == 0 && vertex.Weighted != Point3d{}) return Failure(NotFinite);
+        object.Points.push_back({InSinglePrecision(vertex.Euclidean()), vertex.Weight});
+    }
+    if (FileResult numbers = CheckNumbers(object); !numbers) return numbers;
+
+    const int id = AddObject(*scene, object);
+    scene->CenterCOR(id);
+    scene->CenterPoints(id);
+    return {};
+}

@@ -1,0 +1,21 @@
+// Reading a file into memory, and replacing one without ever putting it at risk.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "files/common/file_result.h"
+
+/// Fails for anything but a regular file of less than 2 GiB.
+FileResult ReadWholeFile(const std::string& path, std::string& contents);
+
+/// Takes the next piece of a file's contents.
+using ByteSink = std::function<void(std::string_view)>;
+
+/// Writes what `produce` hands to its sink to a temporary file beside the target, syncs that and renames it
+/// over the target. Follows a symbolic link and keeps the target's permissions. If anything fails, or the
+/// target is read-only or no regular file, the folder is left as it was.
+FileResult ReplaceFile(const std::string& path, const std::function<void(const ByteSink&)>& produce);
+/// The same for a file that is to be loaded again, so it refuses more than ReadWholeFile takes.
+FileResult ReplaceFile(const std::string& path, std::string_view contents);

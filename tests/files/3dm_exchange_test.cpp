@@ -1,0 +1,119 @@
+// 3DM files going to and coming from openNURBS.
+#include "tests/files/fixture.h"
+#include "tests/peers/peers.h"
+
+namespace {
+
+using Exchange3dm = FormatTest<File3DM>;
+
+std::string Utf16(std::string_view text) {
+    std::string units;
+    for (char character : text) units += {character, '\0'};
+    return units;
+}
+
+/// Expects the objects, oldest first, to be those that openNURBS has found.
+void ExpectSameObjects(Scene& scene, const PeerModel& model) {
+    ASSERT_EQ(scene.ObjNum(), std::ssize(model.Objects));
+    for (int id = 0; const PeerObject& object : model.Objects) {
+        SCOPED_TRACE(object.Name);
+        EXPECT_EQ(scene.GetName(++id), object.Name);
+        EXPECT_EQ(scene.MaterialID(id), object.Material + 1);
+        EXPECT_THAT(WorldGrid(scene, id), SameShapeAs(object.Grid, 1e-5));
+        for (int i = 0; const PeerDirection& direction : object.Directions) {
+            const Direction dir = Directions[i++];
+            EXPECT_EQ(scene.Order(id, dir), direction.Order);
+            EXPECT_EQ(scene.Length(id, dir), direction.Count);
+            EXPECT_EQ(scene.GetKnotType(id, dir) == KnotsPeriodic, direction.Periodic);
+        }
+    }
+}
+
+TEST_F(Exchange3dm, OpenNurbsFindsEveryPrimitiveValidInPlaceAndInItsMaterial) {
+    Scene scene;
+    scene.SceneNotes = "for the kiln";
+    const PeerMaterial clay{"Clay", {200, 100, 0}, {1, 2, 3}}, green{"Gr\xFCn", {0, 128, 64}, Grey(255)};
+    const int ids[] = {0, scene.AddMaterial(green.Name, green.Diffuse, green.Specular),
+                       scene.AddMaterial(clay.Name, clay.Diffuse, clay.Specular)};
+    for (int code = 0; code < PrimitiveCount; ++code)
+        scene.MaterialID(scene.AddPlaced(PrimitiveCode(code)), ids[code % 3]);
+    const std::string file = Saved(scene);
+    EXPECT_THAT(file, HasSubstr(Utf16("for the kiln") + Packed(u'\0', 1)));
+
+    const PeerModel model = PeerRead3dm(Path);
+    EXPECT_EQ(model.Version, 2);
+    EXPECT_EQ(model.Application, "Plexara 1.03.1 alpha");
+    EXPECT_THAT(model.Materials, ElementsAre(clay, green));
+    ASSERT_EQ(std::ssize(model.Objects), PrimitiveCount);
+    for (int id = PrimitiveCount; const PeerObject& object : model.Objects) {
+        EXPECT_EQ(object.Name, scene.GetName(id));
+        EXPECT_TRUE(object.Valid) << object.Name;
+        EXPECT_EQ(object.Material < 0 ? "None" : model.Materials.at(object.Material).Name,
+                  scene.Palette.Name(scene.MaterialID(id)));
+        EXPECT_THAT(object.Grid, SameShapeAs(WorldGrid(scene, id), 1e-5));
+        --id;
+    }
+
+    Scene loaded;
+    ASSERT_THAT(Load(loaded, file), Succeeds());
+    ExpectSameObjects(loaded, model);
+    EXPECT_EQ(loaded.Palette.Name(2), green.Name);
+    EXPECT_THAT(loaded.SceneNotes, IsEmpty());
+    EXPECT_THAT(loaded.GetCOR(1), IsNear(scene.GetCOR(PrimitiveCount), 1e-5)) << "the sphere's centre";
+}
+
+TEST_F(Exchange3dm, FilesOfEveryVersionLoadAsOpenNurbsEvaluatesThem) {
+    for (int version = 2; version <= 8; ++version) {
+        SCOPED_TRACE(version);
+        PeerWrite3dm(Path, version);
+        const PeerModel model = PeerRead3dm(Path);
+        ASSERT_EQ(model.Version, version < 5 ? version : 10 * version);
+        // In version 2 the line and the poly-curve are a NURBS curve each; later, two segments are.
+        ASSERT_EQ(model.Objects.size(), 16u);
+
+        Scene scene;
+        ASSERT_THAT(scene.Open(Path, File3DM), Succeeds());
+        ExpectSameObjects(scene, model);
+        EXPECT_EQ(scene.Palette.Name(1), "Copper");
+        EXPECT_EQ(scene.Palette.Diff(1), (Rgb{200, 100, 0}));
+        EXPECT_EQ(scene.Palette.Spec(1), (Rgb{0, 200, 100}));
+        EXPECT_EQ(scene.Palette.Name(2), "Material.2\n");
+    }
+}
+
+TEST_F(Exchange3dm, ASingleRowIsSavedAsACurveAlongV) {
+    Scene scene;
+    const int id = scene.CreatePrimitive(PrimitiveSurface);
+    scene.Length(id, DirU, 1);
+    Saved(scene);
+    const PeerObject curve = PeerRead3dm(Path).Objects.at(0);
+    ASSERT_EQ(curve.Directions.size(), 1u);
+    const std::vector<Point3d> grid = WorldGrid(scene, id);
+    for (int j = 0; j < 40; ++j) EXPECT_THAT(curve.Grid[j * 40], IsNear(grid[j], 1e-6));
+}
+
+TEST_F(Exchange3dm, AnObjectThatTheFormatCannotHoldFailsTheSave) {
+    Scene scene;
+    EXPECT_THAT(scene.Save(Path, File3DM), Succeeds());
+    EXPECT_FALSE(std::filesystem::exists(Path)) << "an empty scene writes no file";
+
+    const int id = scene.CreatePrimitive(PrimitiveSurface);
+    const std::string before = Saved(scene);
+    for (int order : {1, 5}) {
+        scene.ChangeOrder(id, order, DirV);
+        EXPECT_THAT(scene.Save(Path, File3DM), FailsWith("order " + std::to_string(order)));
+        EXPECT_EQ(FileContents(Path), before);
+    }
+}
+
+TEST_F(Exchange3dm, AWeightOfZeroAndKnotsOutOfOrderComeBack) {
+    Scene scene, loaded;
+    const int id = scene.AddPlaced(PrimitiveSphere);
+    scene.H(id, 12, 0);
+    scene.Knot(id, 4, DirU, 0.6f);
+    ASSERT_THAT(Load(loaded, Saved(scene)), Succeeds());
+    EXPECT_EQ(KnotsOf(loaded, id, DirU), KnotsOf(scene, id, DirU));
+    EXPECT_THAT(WorldGrid(loaded, id), SameShapeAs(WorldGrid(scene, id), 1e-5));
+}
+
+}  // namespace

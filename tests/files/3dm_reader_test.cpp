@@ -1,0 +1,171 @@
+// 3DM files laid out by hand: old layouts that openNURBS no longer writes, damage and malice.
+#include <climits>
+
+#include "files/3dm/archive.h"
+#include "files/3dm/format.h"
+#include "tests/files/fixture.h"
+
+namespace {
+
+using Reader3dm = FormatTest<File3DM>;
+
+std::string Repeated(const std::string& bytes, int times) {
+    std::string all;
+    while (times-- > 0) all += bytes;
+    return all;
+}
+
+std::string Chunk(std::uint32_t type, const auto&... items) {
+    std::string payload = Packed(items...);
+    if (type & ChunkHasCrc) payload += Packed(Crc(payload));
+    return Packed(type, int(payload.size()), payload);
+}
+
+std::string Short(std::uint32_t type, int value = 0) { return Packed(type, value); }
+
+std::string Instance(Class3dm kind, const auto&... data) {
+    const Uuid id = IdOf(kind);
+    return Chunk(ChunkClass, Chunk(ChunkClassId, std::string(reinterpret_cast<const char*>(&id), sizeof id)),
+                 Chunk(ChunkClassData, data...), Short(ChunkEndOfClass));
+}
+
+std::string Record(const std::string& instance) {
+    return Chunk(ChunkObjectRecord, Short(ChunkObjectType), instance, Short(ChunkEndOfObject));
+}
+
+std::string File(const std::string& records, int library = 200101100) {
+    const std::string end = Short(ChunkEndOfTable);
+    return Packed("3D Geometry File Format        2", Chunk(ChunkComment, "by hand"),
+                  Chunk(ChunkPropertiesTable, Short(ChunkLibraryVersion, library), end),
+                  Chunk(ChunkSettingsTable, end), Chunk(ChunkObjectTable, records, end),
+                  Chunk(ChunkEndMark, 0));
+}
+
+/// Two unused integers and a bounding box.
+const std::string Unused(56, '\0');
+
+// The data of a rational straight line, with the offsets of its fields, and of a flat patch.
+const std::string Line = Packed(Layout1_0, 3, 1, 2, 2, Unused, 2, 0., 1., 2, 1., 2., 3., 1., 4., 5., 6., 1.);
+constexpr int AtDimension = 1, AtOrder = 9, AtCount = 13, AtKnots = 73, AtVertices = 93, AtWeight = 121;
+
+std::string Patch(double width) {
+    const std::string knots = Packed(2, 0., 1.);
+    return Packed(Layout1_0, 2, 0, 2, 2, 2, 2, Unused, knots, knots, 4, 0., 0., 0., 1., width, 0., width, 1.);
+}
+
+std::string PolyCurve(const std::string& segment, int times = 1) {
+    return Packed(Layout1_0, times, Unused, 0, Repeated(segment, times));
+}
+
+std::string Nested(int depth) {
+    return depth == 0 ? Instance(ClassCurve, Line) : Instance(ClassPolyCurve, PolyCurve(Nested(depth - 1)));
+}
+
+/// Its surfaces are a patch of width 2, an empty slot and a patch of width 4.
+std::string Brep(const std::vector<int>& surfaceOfEachFace) {
+    std::string faces = Packed(Layout1_0, int(surfaceOfEachFace.size()));
+    for (int surface : surfaceOfEachFace) faces += Packed(0, 1, 0, surface, 0, 0);
+    const std::string surfaces =
+        Packed(Layout1_0, 3, 1, Instance(ClassSurface, Patch(2)), 0, 1, Instance(ClassSurface, Patch(4)));
+    const std::string skipped = Chunk(ChunkAnonymous, Layout1_0, 0);
+    return Instance(ClassBrep, '\x30', Repeated(skipped, 2), Chunk(ChunkAnonymous, surfaces),
+                    Repeated(skipped, 4), Chunk(ChunkAnonymous, faces));
+}
+
+TEST_F(Reader3dm, EachFaceOfABrepGetsItsOwnSurfaceInEitherLayout) {
+    const std::string curves = Repeated(PolyCurve(Instance(ClassCurve, Line), 2), 3);
+    const std::string old =
+        Instance(ClassBrep, '\x20', 2, 1, 2, 2, Unused.substr(4), curves, Patch(6), Patch(8));
+    Scene scene;
+    ASSERT_THAT(Load(scene, File(Record(Brep({2, 1, 0, 3, -1, 2})) + Record(old))), Succeeds());
+    std::vector<double> halfWidths;
+    for (int id : scene.GetIDS()) halfWidths.push_back(scene.GetCOR(id).x);
+    EXPECT_THAT(halfWidths, ElementsAre(4, 3, 2, 1, 2));
+}
+
+TEST_F(Reader3dm, OnlyOldLibrariesMeanANestedPolyCurveAsItsSegments) {
+    Scene old, recent;
+    EXPECT_THAT(Load(old, File(Record(Nested(3)), 200304079)), Succeeds());
+    EXPECT_THAT(Load(recent, File(Record(Nested(3)), 200304080)), Succeeds());
+    EXPECT_EQ(old.ObjNum(), 1);
+    EXPECT_EQ(recent.ObjNum(), 0);
+}
+
+TEST_F(Reader3dm, ObjectsFindMaterialsByStoredIndexAndLongNamesAreCut) {
+    const Nurbs3dm line{{{2, 2, {0, 1}}}, {{}, {{1, 0, 0}}}};
+    const std::string longName(1000, 'n');
+    const Archive3dm archive{{{5, longName}, {0, "second"}, {-1, "unreachable"}},
+                             {{line, {longName, 0}}, {line, {"", 5}}, {line, {"", 1}}, {line, {"", -1}}}};
+    FileResult result;
+    ByteWriter file(result);
+    WriteArchive(file, archive, "");
+
+    Scene scene;
+    scene.Palette.Create(10, "mine");
+    ASSERT_THAT(Load(scene, file.Written()), Succeeds());
+    EXPECT_THAT(
+        (std::array{scene.MaterialID(1), scene.MaterialID(2), scene.MaterialID(3), scene.MaterialID(4)}),
+        ElementsAre(12, 11, 0, 0));
+    EXPECT_EQ(scene.GetName(1), longName.substr(0, 63));
+    EXPECT_EQ(scene.Palette.Name(11), longName.substr(0, 255));
+}
+
+TEST_F(Reader3dm, OtherVersionsAndOtherFilesAreRefused) {
+    const std::string file = File(Record(Nested(0)));
+    Scene scene;
+    EXPECT_THAT(Load(scene, Patched(file, 30, " 1")), FailsWith("version 1"));
+    EXPECT_THAT(Load(scene, Patched(file, 30, "90")), FailsWith("version 9"));
+    EXPECT_THAT(Load(scene, Patched(file, 0, "2D")), FailsWith("not a 3DM file"));
+    EXPECT_EQ(scene.ObjNum(), 0);
+}
+
+TEST_F(Reader3dm, DamageInsideATableFailsAndOnlyTheWholeObjectsBeforeItStay) {
+    const auto lineWith = [](int offset, auto... items) {
+        return Record(Instance(ClassCurve, Patched(Line, offset, items...)));
+    };
+    constexpr int HighOrder = 10'000;
+    const std::string steep =
+        Packed(Layout1_0, 1, 0, HighOrder, HighOrder, Unused, 2 * HighOrder - 2,
+               Repeated(Packed(0.), 2 * HighOrder - 2), HighOrder, Repeated(Packed(0.), HighOrder));
+    const std::string good = Record(Nested(0));
+    const std::pair<std::string, const char*> cases[] = {
+        {Patched(good, good.find(Line) + AtWeight, 2.), "checksum"},
+        {Patched(good, 0, 0x20008071), "damaged"},
+        {Patched(good, 4, -1), "damaged"},
+        {Patched(good, 4, 2), "damaged"},
+        {Short(ChunkEndOfTable), "damaged"},
+        {lineWith(AtDimension, 0), "damaged"},
+        {lineWith(AtDimension, INT_MAX), "damaged"},
+        {lineWith(AtOrder, 1, 3), "damaged"},
+        {lineWith(AtOrder, INT_MAX, INT_MAX), "damaged"},
+        {lineWith(AtCount, INT_MAX, Unused, INT_MAX), "damaged"},
+        {lineWith(AtVertices, 1), "damaged"},
+        {lineWith(AtKnots + 4, -1e300), "finite"},
+        {lineWith(AtVertices + 4, double(NAN)), "finite"},
+        {lineWith(AtVertices + 4, 1e300), "finite"},
+        {lineWith(AtWeight, 1e-300), "finite"},
+        {lineWith(AtWeight, 0.), "finite"},
+        {Record(Instance(ClassPolyCurve, Patched(PolyCurve(Nested(0), 2), 1, 3))), "damaged"},
+        {Record(Nested(1000)), "too deeply"},
+        {Record(Brep(std::vector(20'000, 0))), "too often"},
+        {Record(Instance(ClassCurve, steep)), "too high"},
+    };
+    for (int row = 0; const auto& [record, reason] : cases) {
+        SCOPED_TRACE(row++);
+        Scene scene;
+        EXPECT_THAT(Load(scene, File(good + record + good)), FailsWith(reason));
+        EXPECT_THAT(scene.GetIDS(), ElementsAre(1));
+    }
+}
+
+TEST_F(Reader3dm, EveryPrefixFailsAndKeepsItsWholeRecords) {
+    const std::string record = Record(Nested(1)), file = File(record + record);
+    const std::size_t firstEnd = file.find(record) + record.size();
+    for (std::size_t size = 0; size < file.size(); ++size) {
+        Scene scene;
+        EXPECT_FALSE(Load(scene, file.substr(0, size))) << size;
+        EXPECT_EQ(scene.ObjNum(), (size >= firstEnd) + (size >= firstEnd + record.size())) << size;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <set>
+
+#include "tests/files/fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Names = std::set<std::string>;
+
+Names RestOfListing() {
+    Names names;
+    while (const auto name = FileIO::DirectoryListing()) names.insert(*name);
+    return names;
+}
+
+TEST(Listing, AFolderThatCannotBeOpenedStartsThePreviousListingAgain) {
+    const TempFolder folder;
+    const std::string deep = folder / (std::string(200, 'a') + '/' + std::string(200, 'b'));
+    fs::create_directories(deep);
+    WriteFile(deep + "/scene", "");
+    const Names all{".", "..", "scene"};
+
+    ASSERT_TRUE(FileIO::UpdatePath(deep));
+    EXPECT_EQ(RestOfListing(), all);
+    for (const std::string& path : {deep + "/scene", deep + "/missing/", std::string(9000, 'c')}) {
+        EXPECT_FALSE(FileIO::UpdatePath(path));
+        EXPECT_EQ(RestOfListing(), all);
+    }
+
+    const fs::path start = fs::current_path();
+    fs::current_path(deep);
+    EXPECT_EQ(FileIO::GetCwd(), deep);
+    fs::remove_all(deep);
+    EXPECT_EQ(FileIO::GetCwd(), "/");
+    EXPECT_FALSE(FileIO::UpdatePath(deep));
+    EXPECT_THAT(RestOfListing(), IsEmpty());
+    fs::current_path(start);
+}
+
+TEST(Opening, OnlyARegularFileOfASaneSizeAndAKnownTypeIsRead) {
+    const TempFolder folder;
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), S_IRWXU), 0);
+    WriteFile(folder / "huge", "");
+    fs::resize_file(folder / "huge", 1LL << 32);
+
+    Scene scene;
+    for (FileType type : {FileNative, File3DM}) {
+        EXPECT_THAT(scene.Open(folder / "missing", type), FailsWith("No such file"));
+        EXPECT_THAT(scene.Open(folder / "huge", type), FailsWith("too large"));
+        for (const std::string& path : {folder / "pipe", folder / ".", std::string("/dev/zero")})
+            EXPECT_THAT(scene.Open(path, type), FailsWith("not a regular file"));
+    }
+    EXPECT_THAT(scene.Open(folder / "huge", FileType(2)), FailsWith("file type"));
+    EXPECT_THAT(scene.Save(folder / "new", FileType(2)), FailsWith("file type"));
+}
+
+class Saving : public testing::TestWithParam<FileType> {
+protected:
+    Saving() {
+        Model.CreatePrimitive(PrimitiveTorus);
+        WriteFile(Old, "a day's work");
+    }
+
+    FileResult SaveAs(const std::string& path) { return Model.Save(path, GetParam()); }
+
+    Names Entries() const {
+        Names names;
+        for (const auto& entry : fs::directory_iterator(Folder.Path())) names.insert(entry.path().filename());
+        return names;
+    }
+
+    const TempFolder Folder;
+    const std::string Old = Folder / "old";
+    Scene Model;
+};
+
+TEST_P(Saving, AWriteThatFailsHalfwayLeavesTheFolderAsItWas) {
+    rlimit before;
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit small{1000, before.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const FileResult overOld = SaveAs(Old), asNew = SaveAs(Folder / "new");
+    setrlimit(RLIMIT_FSIZE, &before);
+
+    EXPECT_THAT(overOld, FailsWith("too large"));
+    EXPECT_THAT(asNew, FailsWith("too large"));
+    EXPECT_EQ(FileContents(Old), "a day's work");
+    EXPECT_EQ(Entries(), Names{"old"});
+}
+
+TEST_P(Saving, ATargetThatIsReadOnlyOrNoFileIsRefused) {
+    fs::permissions(Old, fs::perms::owner_read);
+    ASSERT_EQ(mkfifo((Folder / "pipe").c_str(), S_IRWXU), 0);
+    fs::create_symlink("loop", Folder / "loop");
+
+    EXPECT_THAT(SaveAs(Old), FailsWith("read-only"));
+    EXPECT_THAT(SaveAs(Folder / "pipe"), FailsWith("not a regular file"));
+    EXPECT_THAT(SaveAs(Folder / "."), FailsWith("not a regular file"));
+    EXPECT_THAT(SaveAs(Folder / "loop"), FailsWith("symbolic links"));
+    EXPECT_THAT(SaveAs(Folder / "missing/new"), FailsWith("No such file"));
+    EXPECT_THAT(SaveAs(Folder / std::string(300, 'n')), FailsWith("too long"));
+    EXPECT_EQ(FileContents(Old), "a day's work");
+    EXPECT_EQ(Entries(), (Names{"old", "pipe", "loop"}));
+}
+
+TEST_P(Saving, LinksAreFollowedAndPermissionsKept) {
+    const auto permissions = fs::perms::owner_all | fs::perms::group_write;
+    const std::string longest(255, 'n');
+    fs::permissions(Old, permissions);
+    fs::create_symlink("old", Folder / "near");
+    fs::create_symlink(Folder / "near", Folder / "far");
+    fs::create_symlink(longest, Folder / "dangling");
+    WriteFile(Folder / "plain", "");
+
+    EXPECT_THAT(SaveAs(Folder / "far"), Succeeds());
+    EXPECT_THAT(SaveAs(Folder / "dangling"), Succeeds());
+    EXPECT_EQ(Entries(), (Names{"old", "near", "far", "dangling", "plain", longest}));
+    for (const char* link : {"near", "far", "dangling"}) EXPECT_TRUE(fs::is_symlink(Folder / link));
+    EXPECT_EQ(fs::file_size(Old), fs::file_size(Folder / longest));
+    EXPECT_EQ(fs::status(Old).permissions(), permissions);
+    EXPECT_EQ(fs::status(Folder / longest).permissions(), fs::status(Folder / "plain").permissions());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFormat, Saving, testing::Values(FileNative, File3DM, FileDXF),
+                         [](const auto& info) { return "Type" + std::to_string(info.param); });
+
+}  // namespace
