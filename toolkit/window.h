@@ -14,7 +14,8 @@
 class PTK_Window {
 public:
     PTK_Text Font;
-    int Clear = 1;  ///< How many more draws begin by clearing the background.
+    std::deque<std::unique_ptr<PTK_Base>> Widgets;  ///< Newest first.
+    int Clear = 1;                                  ///< How many more draws begin by clearing the background.
     int W = 1, H = 1;
     int PanX = 0, PanY = 0;  ///< Added to the position of every widget that isn't fixed.
 
@@ -41,6 +42,8 @@ public:
     bool TypeActive(PTK_WidgetType type) const;
     /// Ends the editing of every text input and text area, without calling back.
     void EndEditing();
+    /// Where a widget is on the window.
+    Rect Placed(const PTK_Base& widget) const;
     /// The bounding box, before panning, of the visible widgets that aren't fixed; all zero if there are
     /// none.
     Rect GenerateActWBB() const;
@@ -50,11 +53,8 @@ public:
     static PTK_Glyphic GlyphicRAW(const std::uint8_t* rgba, int w, int h, PTK_Filter filter);
 
 private:
-    /// Where a widget is on the window.
-    Rect Placed(const PTK_Base& widget) const;
     void DrawWidget(PTK_Base& widget);
     void Pan(const PTK_Event& event);
 
-    std::deque<std::unique_ptr<PTK_Base>> Widgets;  ///< Newest first.
-    int LastX = 0, LastY = 0;                       ///< The pointer at the last step of panning.
+    int LastX = 0, LastY = 0;  ///< The pointer at the last step of panning.
 };

@@ -1,0 +1,118 @@
+#include "shell/panes/file_manager.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr struct {
+    const char* Name;
+    FileType Type;
+} Formats[] = {{"nurbs", FileNative}, {"3dm", File3DM}, {"DXF", FileDXF}};
+
+/// "a/b/" gives "a/", and "a/" the root.
+std::string ParentOf(std::string_view directory) {
+    if (directory.ends_with('/')) directory.remove_suffix(1);
+    const std::size_t slash = directory.rfind('/');
+    return std::string(slash == std::string_view::npos ? "" : directory.substr(0, slash + 1));
+}
+
+}  // namespace
+
+PWM_FileManager::PWM_FileManager(PWM& wm, const Attachments& edges, bool save)
+    : WithAccess(wm, PaneFileManager, edges) {
+    const Form form{Window};
+    const Form topLeft = form.Anchored(AnchorLeft | AnchorTop),
+               topRight = form.Anchored(AnchorRight | AnchorTop);
+    const Form left = form.Anchored(AnchorLeft | AnchorBottom),
+               right = form.Anchored(AnchorRight | AnchorBottom);
+
+    right.Button({150, 10, 100, 25}, save ? "Save File" : "Load File", save ? SaveCallback : LoadCallback,
+                 PaneGrey);
+    right.Button({40, 10, 100, 25}, "Cancel", CancelCallback, PaneGrey);
+    Listing = Stretched(topLeft.Add<PTK_List>({10, 10, 0, 0}, PaneGrey, ListingCallback, MaskPress),
+                        StretchWidth | StretchHeight, 40, 100);
+    ScrollBar = Stretched(topRight.ScrollBar({10, 10, 20, 0}, ScrollBarCallback), StretchHeight, 0, 100);
+    Message = Stretched(left.Caption({10, 72, 0, 20}, "", AlignLeft), StretchWidth, 10);
+    Input = Stretched(left.Field({10, 40, 0, 25}, "/", TextBoxCallback, PaneGrey), StretchWidth, 65);
+    right.Button({40, 40, 25, 25}, "P", ParentCallback, BlueGrey);
+
+    left.Caption({10, 10, 100, 25}, "File Type:");
+    for (int k = 0; k < std::ssize(Formats); ++k)
+        if (save || Formats[k].Type != FileDXF)
+            TypeButtons[k] =
+                left.Radio({120 + 75 * k, 10, 75, 25}, Formats[k].Name, Types, k == 0, nullptr, BlueGrey);
+
+    constexpr float FirstRowsPerStep = 3;
+    if (!Enter(wm.WorkDir.substr(1), FirstRowsPerStep)) Enter("", FirstRowsPerStep);
+}
+
+void PWM_FileManager::Reshape() {
+    PWM_WidgetPane::Reshape();
+    ShowFailure(Failure);
+}
+
+bool PWM_FileManager::Enter(std::string directory, float rowsPerStep) {
+    if (!directory.empty() && !directory.ends_with('/')) directory += '/';
+    if (directory.size() > PTK_Base::MaxTextLength || !FileIO::UpdatePath("/" + directory)) return false;
+
+    Path = directory;
+    ShowPath(Path);
+    Listing->PurgeList();
+    while (const auto name = FileIO::DirectoryListing()) Listing->Push(*name);
+    ScrollBar->Step = rowsPerStep / std::max(Listing->Count(), 1);
+    ScrollBar->Position = Listing->Position = 0;
+    ScrollBar->MarkDirty();
+    return true;
+}
+
+void PWM_FileManager::ShowPath(const std::string& path) {
+    // Cut short, the path would name some other file.
+    if (path.size() > PTK_Base::MaxTextLength) return ShowFailure("That path is too long");
+    Input->SetText(path);
+    ShowFailure("");
+}
+
+void PWM_FileManager::ShowFailure(std::string text) {
+    Failure = std::move(text);
+    // A label whose text is much too long shows nothing at all.
+    const int room = Message->W / std::max(Window.Font.CharWidth(Message->W, Message->H), 1);
+    Message->Text = Failure.substr(0, std::max(room, 0));
+    Refresh();
+}
+
+void PWM_FileManager::Finish(decltype(FileIO::SaveFile)* transfer, const char* verb) {
+    const std::string file = Input->FullText();
+    Destroy = true;
+    if (file.ends_with('/')) return;
+
+    const FileResult result =
+        transfer(file, &Wm.Scene, &Wm.Materials, Formats[FirstActive(TypeButtons)].Type);
+    if (result) return;
+    Destroy = false;
+    std::fprintf(stderr, "Can't %s %s: %s\n", verb, file.c_str(), result.Reason.c_str());
+    ShowFailure(std::string("Can't ") + verb + ": " + result.Reason);
+    RedrawViews();  // what was read before the failure stays
+}
+
+void PWM_FileManager::TextBoxCallback(PTK_CallbackReason) {
+    if (Access->Input->Text != Access->Path) Access->Enter(Access->Input->Text);
+}
+
+void PWM_FileManager::ListingCallback(PTK_CallbackReason) {
+    const std::string &directory = Access->Path, &name = Access->Listing->Selected;
+    const std::string path = name == ".." ? ParentOf(directory) : name == "." ? directory : directory + name;
+    if (!Access->Enter(path)) Access->ShowPath(path);
+}
+
+void PWM_FileManager::ParentCallback(PTK_CallbackReason) { Access->Enter(""); }
+
+void PWM_FileManager::LoadCallback(PTK_CallbackReason) { Access->Finish(FileIO::OpenFile, "load"); }
+
+void PWM_FileManager::SaveCallback(PTK_CallbackReason) { Access->Finish(FileIO::SaveFile, "save"); }
+
+void PWM_FileManager::CancelCallback(PTK_CallbackReason) { Access->Destroy = true; }
+
+void PWM_FileManager::ScrollBarCallback(PTK_CallbackReason) {
+    Access->Listing->Position = Access->ScrollBar->Position;
+    Access->Listing->MarkDirty();
+}

@@ -1,0 +1,102 @@
+// The page of the main panel that names, colours and deletes materials.
+#include "shell/panes/main_panel.h"
+
+namespace {
+
+PWM_MainPanel& Panel() { return *PWM_MainPanel::Access; }
+MaterialsPage& Page() { return Panel().Materials; }
+MaterialList& Materials() { return Panel().Wm.Materials; }
+
+void MatSliderCallback(PTK_CallbackReason reason) {
+    const auto recolor = [](int material) {
+        Page().Edited(Materials(), material) = Page().SliderColor();
+        Panel().RedrawViews();
+    };
+    Page().Tint();
+    if (Page().Real->Active) recolor(Materials().Current);
+    if (reason == ReasonRelease) {
+        const Object_Manager& scene = Panel().Wm.Scene;
+        recolor(scene.MaterialID(scene.CurrentID));
+        Page().RenderPreview(Materials());
+    }
+}
+
+void MatSliderUpdateCallback(PTK_CallbackReason) {
+    Page().SetSliders(Page().Edited(Materials(), Materials().Current));
+}
+
+void MatDeleteCallback(PTK_CallbackReason) {
+    Materials().Remove(Materials().Current);
+    Page().Name->SetText(Materials().GetName(Materials().Current));
+    Page().Name->Active = false;
+    Panel().RedrawViews();
+}
+
+void MaterialNameCallback(PTK_CallbackReason) { Materials().SetName(Materials().Current, Page().Name->Text); }
+
+void MatOpenListCallback(PTK_CallbackReason) { Panel().Wm.CreateMenu(MenuMaterials); }
+
+}  // namespace
+
+MaterialsPage::MaterialsPage(PTK_Window& window, MaterialList& materials) {
+    const Form page{window, &Box};
+    Preview = page.Picture({5, 10, 80, 80}, Grey(0), BarIcon);
+    Preview->Fill = true;
+    Swatch = page.Plate({85, 30, 40, 40}, Grey(128));
+    for (int k = 0; k < std::ssize(Channels); ++k)
+        Channels[k] = page.Slider({125, 30 + 20 * k, 200, 20}, {0, 255, 192}, MatSliderCallback);
+    Diff = page.Radio({325, 10, 50, 20}, "Diff", DiffOrSpec, true, MatSliderUpdateCallback);
+    page.Radio({325, 30, 50, 20}, "Spec", DiffOrSpec, false, MatSliderUpdateCallback);
+    Real = page.Toggle({85, 70, 40, 20}, "Real", false, MatSliderUpdateCallback);
+
+    const Form row = Form{window, &Row}.Above();
+    row.IconButton({0, 0, 20, 20}, BarIcon, MatOpenListCallback, ControlGrey);
+    Name = row.Field({20, 0, 200, 20}, "MA:", MaterialNameCallback);
+    row.Button({220, 0, 20, 20}, "X", MatDeleteCallback);
+
+    RenderPreview(materials);
+}
+
+Rgb MaterialsPage::SliderColor() const {
+    Rgb color;
+    for (int k = 0; k < std::ssize(Channels); ++k) color[k] = Channels[k]->Value();
+    return color;
+}
+
+void MaterialsPage::SetSliders(Rgb color) {
+    for (int k = 0; k < std::ssize(Channels); ++k) Channels[k]->CurrentValue = color[k];
+    Tint();
+}
+
+void MaterialsPage::Tint() {
+    Swatch->Color = SliderColor();
+    Swatch->MarkDirty();
+    for (int k = 0; k < std::ssize(Channels); ++k) {
+        Channels[k]->BarColor = Grey(0);
+        Channels[k]->BarColor[k] = Swatch->Color[k];
+        Channels[k]->MarkDirty();
+    }
+}
+
+void MaterialsPage::RenderPreview(MaterialList& materials) {
+    constexpr int Size = 40, Lamp = 1, Ball = 1;
+    PRT_RayTracer tracer(Size, Size);
+    tracer.PacketSize = Size * Size;
+    tracer.Camera({0, -2, 1.4});
+    tracer.CameraFocusPt({0, 0, 0});
+    tracer.CameraFOV(52);
+    tracer.ViewMatrix();
+    tracer.MaxDepth(5);
+
+    tracer.Lights->CreateLight(Lamp, LightSphere, {0.5, -2, 0.8});
+    tracer.Lights->Radius(Lamp, 0.5);
+    tracer.Lights->Intensity(Lamp, {1, 1, 1});
+    tracer.Objects->CreateObject(Ball, ObjectSphere);
+    tracer.Objects->Radius(Ball, 1);
+    tracer.Objects->Diffuse(Ball, ToColor(materials.Diff(materials.Current)));
+    tracer.Objects->Specular(Ball, ToColor(materials.Spec(materials.Current)));
+    tracer.Objects->Reflective(Ball, true);
+
+    tracer.RenderScene();
+    Preview->Glyphic(PTK_Window::GlyphicRAW(tracer.Image.data(), Size, Size, FilterLinear));
+}

@@ -1,0 +1,67 @@
+// The page of the main panel that edits the current object.
+#include "shell/panes/main_panel.h"
+
+namespace {
+
+ObjectToolsPage& Page() { return PWM_MainPanel::Access->ObjectTools; }
+int Current() { return PWM_MainPanel::Access->Wm.Scene.CurrentID; }
+
+/// The scene, for a change that the 3-D views will show.
+Object_Manager& Edit() {
+    PWM_MainPanel::Access->RedrawViews();
+    return PWM_MainPanel::Access->Wm.Scene;
+}
+
+void CenterObjectCallback(PTK_CallbackReason) { Edit().UpdateCOR(Current(), 0, 0, 0); }
+void CenterPointsCallback(PTK_CallbackReason) { Edit().CenterPoints(Current()); }
+void SubdivideCallback(PTK_CallbackReason) { Edit().Subdivide(Current()); }
+void AxesCallback(PTK_CallbackReason) { Edit().AxesToggle(Current(), Page().Axes->Active); }
+void WeightCallback(PTK_CallbackReason) { Edit().ChangeWeight(Current(), Page().Weight->Value()); }
+void NormalsCallback(PTK_CallbackReason) { Edit().ShowNormals = Page().Normals->Active; }
+void NormalLengthCallback(PTK_CallbackReason) { Edit().NormalLength = Page().NormalLength->Value(); }
+
+void DegreeCallback(PTK_CallbackReason reason) {
+    if (reason != ReasonRelease) return;
+    Object_Manager& scene = Edit();
+    for (Direction dir : Directions) {
+        // The sliders may have been filled from another object than the one that is current now.
+        const int count = scene.Length(Current(), dir), order = Page().Degrees[dir]->Value() + 1;
+        if (count > 1) scene.ChangeOrder(Current(), std::min(order, count), dir);
+    }
+}
+
+void MirroringCallback(PTK_CallbackReason) {
+    for (Axis axis : {AxisX, AxisY, AxisZ})
+        if (Page().Mirrors[axis]->Active) Edit().MirrorObject(Current(), axis);
+}
+
+}  // namespace
+
+ObjectToolsPage::ObjectToolsPage(PTK_Window& window) {
+    const Form page{window, &Box};
+    page.Button({10, 50, 150, 20}, "Center Object", CenterObjectCallback);
+    page.Button({10, 70, 150, 20}, "Center Points", CenterPointsCallback);
+    page.Button({10, 110, 150, 20}, "Subdivide", SubdivideCallback);
+    Axes = page.Toggle({10, 130, 150, 20}, "Axes", false, AxesCallback);
+
+    page.Button({185, 50, 150, 20}, "Set Weight", WeightCallback, BlueGrey);
+    Weight = page.Slider({185, 70, 150, 20}, {0, 10, 1, 1}, nullptr);
+    Normals = page.Toggle({185, 110, 150, 20}, "Normals", false, NormalsCallback, BlueGrey);
+    NormalLength = page.Slider({185, 130, 150, 20}, {0.1f, 10, 0.1f, 1}, NormalLengthCallback);
+
+    page.Caption({360, 30, 150, 20}, "Degree");
+    Degrees[DirU] = page.Slider({360, 50, 150, 20}, {1, 1, 1}, DegreeCallback);
+    Degrees[DirV] = Form{window, &VDegree}.Slider({360, 70, 150, 20}, {1, 1, 1}, DegreeCallback);
+    page.Caption({360, 110, 150, 20}, "Surface Mirroring");
+    Mirrors[AxisX] = page.Button({360, 130, 50, 20}, "X", MirroringCallback);
+    Mirrors[AxisY] = page.Button({410, 130, 50, 20}, "Y", MirroringCallback);
+    Mirrors[AxisZ] = page.Button({460, 130, 50, 20}, "Z", MirroringCallback);
+}
+
+void ObjectToolsPage::ShowDegrees(const Object_Manager& scene) {
+    for (Direction dir : Directions) {
+        Degrees[dir]->CurrentValue = std::max(scene.Order(scene.CurrentID, dir) - 1, 1);
+        Degrees[dir]->Max(scene.Length(scene.CurrentID, dir) - 1);
+    }
+    VDegree.Visible = scene.Length(scene.CurrentID, DirV) > 1;
+}

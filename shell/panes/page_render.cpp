@@ -1,0 +1,47 @@
+// The page of the main panel with the settings of the ray tracer.
+#include "shell/panes/main_panel.h"
+
+namespace {
+
+RenderPage& Page() { return PWM_MainPanel::Access->Render; }
+PRT_RayTracer& Tracer() { return *PWM_MainPanel::Access->Wm.Tracer; }
+
+void RenderCallback(PTK_CallbackReason) { PWM_MainPanel::Access->Wm.CreateMenu(MenuRender); }
+void RPPCallback(PTK_CallbackReason) {
+    Tracer().SamplesX = Tracer().SamplesY = FirstActive(Page().Samples) + 1;
+}
+void ThreadsCallback(PTK_CallbackReason) { Tracer().Threads = FirstActive(Page().Threads) + 1; }
+void RenderSizeCallback(PTK_CallbackReason) { Tracer().Size(Page().Size->Value(), Page().Size->Value()); }
+
+void PacketSizeCallback(PTK_CallbackReason) {
+    Tracer().PacketSize = Page().PacketSize->Value();
+    Tracer().TimedPackets = false;
+}
+
+void PacketTimeCallback(PTK_CallbackReason) {
+    Tracer().PacketTime = Page().PacketTime->Value();
+    Tracer().TimedPackets = true;
+}
+
+}  // namespace
+
+RenderPage::RenderPage(PTK_Window& window) {
+    const Form page{window, &Box};
+    page.Button({10, 10, 160, 30}, "Render", RenderCallback, BlueGrey)->CallbackMask = MaskRelease;
+    for (int side = 1; side <= std::ssize(Samples); ++side)
+        Samples[side - 1] = page.Radio({40 * side - 30, 40, 40, 16}, std::to_string(side * side),
+                                       SampleCounts, side == 1, RPPCallback);
+
+    page.Caption({190, 10, 150, 25}, "Thread Count");
+    Threads = {page.Radio({190, 35, 75, 20}, "1", ThreadCounts, false, ThreadsCallback),
+               page.Radio({265, 35, 75, 20}, "2", ThreadCounts, true, ThreadsCallback)};
+
+    page.Caption({10, 70, 150, 20}, "Packet Size");
+    page.Caption({10, 90, 150, 20}, "Packet Time");
+    PacketSize = page.Slider({190, 70, 150, 20}, {16, 1024, 64}, PacketSizeCallback);
+    PacketTime = page.Slider({190, 90, 150, 20}, {0.1f, 2, 1, 1}, PacketTimeCallback);
+    PacketSize->CallbackMask = PacketTime->CallbackMask = MaskRelease;
+
+    page.Caption({360, 10, 150, 25}, "Render Size");
+    Size = page.Slider({360, 35, 150, 20}, {128, 512, 320}, RenderSizeCallback);
+}

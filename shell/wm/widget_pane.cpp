@@ -1,0 +1,53 @@
+#include "shell/wm/widget_pane.h"
+
+#include <SDL.h>
+
+#include "shell/wm/pane_canvas.h"
+
+void PWM_WidgetPane::Update() {
+    const PaneCanvas canvas(*this);
+    Window.Draw();
+}
+
+void PWM_WidgetPane::Refresh() {
+    Window.Clear = BothBuffers;
+    Window.UpdateAll();
+}
+
+void PWM_WidgetPane::Deliver(const PTK_Event& event, int passes) {
+    TakeAccess();
+    Window.Handle(event);
+    Count = passes;
+}
+
+ResponseFlags PWM_WidgetPane::Key(int, int) {
+    const bool wasEditing = Editing();
+    Deliver(PTK_Event::Key(), BothBuffers);
+    return wasEditing && !Editing() ? ResponseRelease : ResponseNone;
+}
+
+ResponseFlags PWM_WidgetPane::Mouse(int button, int state, int x, int y) {
+    Deliver(PTK_Event::Mouse(button, state == SDL_PRESSED, x, y), BothBuffers);
+    if (!Captures) return ResponseNone;
+    if (state == SDL_PRESSED) return ResponseCapture;
+    return Editing() ? ResponseNone : ResponseRelease;
+}
+
+ResponseFlags PWM_WidgetPane::Motion(int x, int y) {
+    Deliver(PTK_Event::Motion(x, y), NextPass);
+    return ResponseNone;
+}
+
+void PWM_WidgetPane::Active(bool inside) {
+    if (!HoverBar) return;
+    HoverBar->Color = inside ? LightGrey : PaneGrey;
+    HoverBar->MarkDirty();
+    Count = BothBuffers;
+}
+
+void PWM_WidgetPane::CaptureEnded() {
+    // A release far from every widget lets go of whichever is still held.
+    constexpr int Nowhere = -100000;
+    Window.EndEditing();
+    Deliver(PTK_Event::Mouse(SDL_BUTTON_LEFT, /*down=*/false, Nowhere, Nowhere), BothBuffers);
+}

@@ -1,0 +1,74 @@
+// Drawing the panes, and deleting them.
+#include "shell/wm/window_manager.h"
+
+#include "platform/retained_frame.h"
+
+void PWM::Update() {
+    const auto due = [](const PWM_Base& pane) { return pane.Visible && pane.Count > 0; };
+    if (Overlay || !List.Find(due)) return;
+
+    RetainedFrame::Restore();
+    // A popup draws over the last picture of the hidden panes. If that won't do, they draw one more.
+    if (std::exchange(PictureIsStale, false))
+        for (const auto& pane : List)
+            if (!pane->Visible && !pane->Destroy && pane->Type != PanePopup) pane->Update();
+
+    for (const auto& pane : List) {
+        if (!due(*pane)) continue;
+        pane->Update();
+        pane->Drawn = true;
+        --pane->Count;
+    }
+    RetainedFrame::Present();
+}
+
+void PWM::RefreshAll() {
+    for (const auto& pane : List) {
+        pane->Refresh();
+        pane->Count = PWM_Base::BothBuffers;
+    }
+}
+
+void PWM::RefreshType(PaneType type) {
+    for (const auto& pane : List)
+        if (pane->Type == type) pane->Refresh();
+    UpdateType(type);
+}
+
+void PWM::UpdateType(PaneType type) {
+    for (const auto& pane : List)
+        if (pane->Type == type) pane->Count = PWM_Base::BothBuffers;
+}
+
+void PWM::VisibilityAll(bool visible) {
+    for (const auto& pane : List) {
+        if (visible) pane->Refresh();
+        pane->Visible = visible;
+        pane->Count = PWM_Base::BothBuffers;
+    }
+}
+
+bool PWM::SelfDestructCheck() {
+    const auto marked = [](const PWM_Base& pane) { return pane.Destroy; };
+    if (!List.Find(marked)) return false;
+
+    while (const PWM_Base* pane = List.Find(marked)) {
+        if (pane->ID == CaptureID) EndCapture();
+        if (pane->SubType) RemoveSubstitute(*pane);
+        List.RemoveNode(pane->ID);
+    }
+    PictureIsStale = true;
+    VisibilityAll(true);
+    // A popup that lay under the deleted one comes back alone.
+    if (PWM_Base* popup = List.Find([](const PWM_Base& pane) { return pane.Type == PanePopup; })) {
+        VisibilityAll(false);
+        popup->Visible = true;
+    }
+    return true;
+}
+
+void PWM::RemoveAllPanes() {
+    EndCapture();
+    List.PurgeList();
+    PictureIsStale = true;
+}

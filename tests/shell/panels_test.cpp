@@ -1,0 +1,148 @@
+#include "tests/shell/shell_fixture.h"
+
+using testing::ElementsAre;
+using testing::FloatEq;
+using MainPanel = ShellTest;
+using ControlPanel = ShellTest;
+
+TEST_F(MainPanel, EachButtonMakesItsPrimitiveTheOnlyActiveObject) {
+    const std::pair<const char*, GridSize> buttons[] = {{"NURBS Curve", {4, 1}},   {"NURBS Surface", {4, 4}},
+                                                        {"NURBS Circle", {11, 1}}, {"NURBS Tube", {11, 2}},
+                                                        {"NURBS Torus", {11, 11}}, {"NURBS Sphere", {9, 5}}};
+    for (auto [caption, counts] : buttons) {
+        const Picture before = Screenshot().Crop(0, 30, 720, 320);
+        Press(caption);
+        EXPECT_EQ(Counts(Scene.CurrentID), counts);
+        EXPECT_FALSE(Scene.Active(Scene.CurrentID - 1));
+        EXPECT_FALSE(Screenshot().Crop(0, 30, 720, 320) == before);
+    }
+    Click(Find("NURBS Tube").Middle(), SDL_BUTTON_RIGHT);
+    EXPECT_EQ(Scene.ObjNum(), 6);
+}
+
+TEST_F(MainPanel, TheMenuTurnsEveryPanelAndEachActsOnItsOwnWidgets) {
+    ClickBar(InMainPanel, {360, LowerBar}, SDL_BUTTON_RIGHT);
+    TurnTo(PageObjectTools);
+    EXPECT_FALSE(Shows("Subdivide") || Shows("NURBS Curve")) << "there is no current object";
+
+    Add(PrimitiveCurve);
+    Press("Normals", 1);
+    Press("Normals", 0);
+    EXPECT_TRUE(Scene.ShowNormals);
+    Press("Normals", 0);
+    EXPECT_FALSE(Scene.ShowNormals);
+}
+
+TEST_F(MainPanel, MaterialsAreAddedColouredRenamedAndDeleted) {
+    for (int id : {1, 3}) Wm.Materials.Create(id, "Old");
+    const int sphere = Add(PrimitiveSphere);
+    TurnTo(PageMaterials);
+    EXPECT_FALSE(Shows("Diff"));
+    Press("", 2);
+    Choose(2);
+    EXPECT_EQ(Scene.MaterialID(sphere), 2);
+    EXPECT_EQ(Wm.Materials.Name(2), "Material.2");
+
+    const auto previewed = [] { return Screenshot().At(35, 440); };
+    HoldSlider(1, 0);
+    EXPECT_EQ(Screenshot().At(100, 430), (Rgb{192, 0, 192})) << "the swatch";
+    EXPECT_EQ(Wm.Materials.Diff(2), Grey(192));
+    EXPECT_GT(previewed()[1], 50);
+    Up();
+    EXPECT_EQ(Wm.Materials.Diff(2), (Rgb{192, 0, 192}));
+    EXPECT_EQ(previewed()[1], 0);
+
+    Press("Spec");
+    Press("Real");
+    HoldSlider(0, 255);
+    EXPECT_EQ(Wm.Materials.Spec(2), (Rgb{255, 192, 192}));
+    Up();
+
+    Fill("MA:", "Brass");
+    EXPECT_EQ(Wm.Materials.Name(2), "Brass");
+    Press("X");
+    EXPECT_FALSE(Wm.Materials.Contains(2));
+    EXPECT_EQ(Wm.Materials.Current, 3);
+}
+
+TEST_F(MainPanel, TheObjectToolsEditTheCurrentObject) {
+    const int id = Add(PrimitiveSurface, {1, 2, 3});
+    TurnTo(PageObjectTools);
+    Press("Center Object");
+    Press("Z");
+    Press("Center Points");
+    EXPECT_EQ(Scene.WCCP(id, 0), (Point3d{-1.5, -1.5, 0.5}));
+    Press("Subdivide");
+    EXPECT_EQ(Counts(id), (GridSize{5, 5}));
+
+    Scene.UpdateACT(id, 7, true);
+    Slide(0, 10);
+    Press("Set Weight");
+    EXPECT_EQ(Scene.H(id, 6), 10);
+    Slide(1, 10);
+    EXPECT_EQ(Scene.NormalLength, 10);
+    Slide(2, 2);
+    EXPECT_EQ(Orders(id), (GridSize{3, 4}));
+
+    EXPECT_EQ(Screenshot().Count({255, 96, 96}), 0);
+    Press("Axes");
+    EXPECT_GT(Screenshot().Count({255, 96, 96}), 0);
+}
+
+TEST_F(MainPanel, StaleDegreeSlidersGiveNoOrderAboveTheCount) {
+    const int tube = Add(PrimitiveTube), curve = Add(PrimitiveCurve);
+    Add(PrimitiveTorus);
+    TurnTo(PageObjectTools);
+    Scene.CurrentID = tube;
+    Slide(2, 10);
+    EXPECT_EQ(Orders(tube), (GridSize{11, 2}));
+    Scene.CurrentID = curve;
+    Slide(2, 9);
+    EXPECT_EQ(Orders(curve), (GridSize{4, 2}));
+
+    Wm.RefreshAll();
+    Wm.Update();
+    EXPECT_EQ(Widgets(WidgetSlider).size(), 3u) << "a curve has no degree in v";
+}
+
+TEST_F(MainPanel, TheRenderPageSetsTheTracer) {
+    const PRT_RayTracer& tracer = *Wm.Tracer;
+    TurnTo(PageRender);
+    Press("9");
+    Press("1", 1);
+    Slide(0, 1024);
+    Slide(2, 128);
+    EXPECT_THAT((std::array{tracer.SamplesX, tracer.SamplesY, tracer.Threads, tracer.PacketSize, tracer.Width,
+                            tracer.Height}),
+                ElementsAre(3, 3, 1, 1024, 128, 128));
+    EXPECT_FALSE(tracer.TimedPackets);
+    Slide(1, 2);
+    EXPECT_TRUE(tracer.TimedPackets);
+    EXPECT_EQ(tracer.PacketTime, 2);
+}
+
+TEST_F(ControlPanel, ItsSettingsShowWhenItIsPulledDownAndReachTheViews) {
+    const int id = Add(PrimitiveSphere);
+    EXPECT_FALSE(Shows("Smooth Shading"));
+    Drag({600, UpperBar}, {600, 125});
+
+    Slide(0, 1);
+    EXPECT_GT(Screenshot().Count({255, 115, 115}), 50000);
+    Press("T");
+    Slide(1, 0);
+    EXPECT_THAT(Scene.GridColor, ElementsAre(1, 0, FloatEq(0.45)));
+    EXPECT_FLOAT_EQ(Scene.BGColor[1], 0.45);
+
+    Slide(3, 2);
+    Slide(5, 120);
+    Press("Trackball Toggle");
+    Press("Smooth Shading");
+    EXPECT_EQ(Scene.TrackballSpeed, 2);
+    EXPECT_EQ(Scene.FieldOfView, 120);
+    EXPECT_FALSE(Scene.TrackballToggle || Scene.SmoothShading);
+
+    HoldSlider(4, 2);
+    EXPECT_EQ(Scene.GetTess(id, DirU), 40);
+    Up();
+    EXPECT_EQ(Scene.WCTssPts(id).size(), 4u);
+}

@@ -1,0 +1,234 @@
+#include "shell/popups/popup.h"
+#include "tests/shell/shell_fixture.h"
+
+class Popups : public ShellTest {
+protected:
+    Rect Box() { return Pane<PWM_Popup>(PanePopup).Box; }
+    std::string Text(std::string_view prefix, int which = 0) {
+        return dynamic_cast<PTK_TextInput&>(*Find(prefix, which).Widget).Text;
+    }
+    void EditPoints(const std::vector<int>& indexes) {
+        Scene.Mode(ModeEdit, true);
+        for (int index : indexes) Scene.UpdateACT(Scene.CurrentID, index + 1, true);
+    }
+    void OpenRender() {
+        Wm.Tracer->Size(128, 128);
+        Wm.Tracer->TimedPackets = false;
+        Wm.Tracer->PacketSize = 128 * 64;
+        TurnTo(PageRender);
+        Press("Render");
+    }
+};
+
+TEST_F(Popups, CloseWhenThePointerStraysAndStayOnTheScreen) {
+    KeyAt({300, 200}, SDLK_q);
+    EXPECT_EQ(Box(), (Rect{275, 175, 175, 50}));
+    Move({255, 155});
+    EXPECT_FALSE(Pane(PanePopup).Destroy);
+    Move({254, 200});
+    Move({254, 201});
+    EXPECT_EQ(PopupCount(), 0);
+
+    KeyAt({719, 539}, SDLK_q);
+    EXPECT_EQ(Box(), (Rect{545, 490, 175, 50}));
+    Choose();
+    EXPECT_EQ(Wm.Quits, 1);
+}
+
+TEST_F(Popups, AnExtrudedRowFollowsThePointerUntilAClickAndCanBeDeleted) {
+    const int id = Add(PrimitiveSurface);
+    EditPoints({12, 13, 14, 15});
+    KeyAt(InView, SDLK_e);
+    Choose();
+    Move(ViewCenter);
+    Click({ViewCenter.X + 83, ViewCenter.Y});
+    Move(InView);
+    EXPECT_EQ(Counts(id), (GridSize{5, 4}));
+    EXPECT_THAT(Scene.CP(id, 16), IsNear(Point3d{6.5, -1.5, 0}, 0.01));
+    EXPECT_EQ(Scene.CP(id, 12).x, 1.5);
+
+    Key(SDLK_x);
+    Choose();
+    EXPECT_EQ(Counts(id), (GridSize{4, 4}));
+}
+
+TEST_F(Popups, DeleteTakesTheActiveObjectsAndClearTakesAll) {
+    const int kept = Add(PrimitiveCurve);
+    Add(PrimitiveTube);
+    KeyAt(InView, SDLK_x);
+    Choose();
+    EXPECT_THAT(Scene.GetIDS(), testing::ElementsAre(kept));
+    EXPECT_EQ(Scene.CurrentID, 0);
+
+    Add(PrimitiveTube);
+    Key(SDLK_x, KMOD_LCTRL);
+    Choose();
+    EXPECT_EQ(Scene.ObjNum() + Scene.CurrentID, 0);
+}
+
+TEST_F(Popups, NumericsSetTheTransformOnePointOrAnOffset) {
+    const int id = Add(PrimitiveCurve, {5, 0, 0});
+    KeyAt(InView, SDLK_n);
+    EXPECT_EQ(Text("LocX:"), "5.000000");
+    Fill("LocZ:", "-2.5");
+    Fill("RotZ:", "90");
+    Fill("SizX:", "2");
+    Press("OK");
+    EXPECT_THAT(Scene.WCCP(id, 3), IsNear(Point3d{5, 4, -2.5}, 1e-5));
+
+    EditPoints({3});
+    KeyAt(InView, SDLK_n);
+    EXPECT_EQ(Text("LocY:"), "4.000000");
+    Fill("LocY:", "6");
+    Fill("Wght:", "3");
+    Press("OK");
+    EXPECT_THAT(Scene.WCTssPts(id).back(), IsNear(Point3d{5, 6, -2.5}, 1e-5));
+    EXPECT_EQ(Scene.H(id, 3), 3);
+
+    EditPoints({0});
+    KeyAt(InView, SDLK_n);
+    Fill("LocX:", "1");
+    Press("OK");
+    EXPECT_THAT(Scene.WCCP(id, 0), IsNear(Point3d{6, -4, -2.5}, 1e-5));
+    EXPECT_EQ(Scene.H(id, 3), 3);
+}
+
+TEST_F(Popups, WhatIsNoNumberCountsAsZero) {
+    for (const char* text : {"nan", "-inf", "1e39", "abc", ""}) {
+        const int id = Add(PrimitiveCurve, {5, 6, 7});
+        KeyAt(InView, SDLK_n);
+        dynamic_cast<PTK_TextInput&>(*Find("LocX:").Widget).Text = text;
+        Press("OK");
+        EXPECT_EQ(Scene.GetCOR(id), (Point3d{0, 6, 7})) << text;
+    }
+}
+
+TEST_F(Popups, LoftNeedsTwoPickedObjectsToOpenAndThreeToAct) {
+    const int ids[] = {Add(PrimitiveCurve), Add(PrimitiveCurve, {0, 0, 1}), Add(PrimitiveCurve, {0, 0, 2})};
+    Scene.DeactivateAllo();
+    Scene.Active(ids[0], true);
+    KeyAt(InView, SDLK_l, KMOD_LSHIFT);
+    EXPECT_EQ(PopupCount(), 0);
+
+    Scene.Active(ids[1], true);
+    TurnTo(PageConstruction);
+    Press("Loft");
+    Press("Loft Surface");
+    EXPECT_EQ(Scene.ObjNum(), 3);
+
+    Scene.Active(ids[2], true);
+    KeyAt(InView, SDLK_l, KMOD_LSHIFT);
+    Fill("", "1.9");
+    Press("Loft Surface");
+    EXPECT_EQ(Scene.ObjNum(), 1);
+    EXPECT_EQ(Orders(Scene.CurrentID), (GridSize{4, 2}));
+}
+
+TEST_F(Popups, BlendTakesItsTwist) {
+    Scene.Edge(Add(PrimitiveSurface, {4, 0, 0}), EdgeFirstRow, true);
+    Scene.Edge(Add(PrimitiveSurface), EdgeLastRow, true);
+    TurnTo(PageConstruction);
+    Press("Blend");
+    Press("");
+    Press("Blend Surfaces");
+    EXPECT_THAT(Scene.CP(Scene.GetIDS().front(), 31), IsNear(Point3d{2.5, -1.5, 0}, 1e-6));
+}
+
+TEST_F(Popups, RebuildHasSlidersOnlyForWhatThereIs) {
+    TurnTo(PageConstruction);
+    Press("Rebuild");
+    EXPECT_EQ(PopupCount(), 0);
+
+    const int curve = Add(PrimitiveCurve);
+    Press("Rebuild");
+    ASSERT_EQ(Widgets(WidgetSlider).size(), 2u);
+    Slide(0, 2);
+    Slide(1, 7);
+    Press("Universal");
+    Press("Rebuild");
+    EXPECT_EQ(Counts(curve), (GridSize{7, 1}));
+    EXPECT_EQ(Orders(curve), (GridSize{3, 2}));
+
+    const int surface = Add(PrimitiveSurface);
+    KeyAt(InView, SDLK_r, KMOD_LSHIFT);
+    Slide(2, 4);
+    Slide(3, 6);
+    Press("Rebuild");
+    EXPECT_EQ(Counts(surface), (GridSize{4, 6}));
+    EXPECT_EQ(Orders(surface), (GridSize{4, 5}));
+}
+
+TEST_F(Popups, TheKnotEditorScrollsAndWritesWhatItShows) {
+    const int tube = Add(PrimitiveTube);
+    KeyAt({20, 32}, SDLK_k);
+    EXPECT_EQ(Box(), (Rect{5, 5, 260, 300}));
+    EXPECT_EQ(Widgets(WidgetTextInput).size(), 11u + 4);
+    const ShownWidget bar = Widgets(WidgetScrollBar).at(0);
+    Drag({bar.Middle().X, bar.Box.Y + 30}, {bar.Middle().X, bar.Box.Bottom()});
+    EXPECT_EQ(Text("15:"), "14.000000");
+
+    const Point3d before = Scene.WCTssPts(tube)[800];
+    Fill("8:", "7.5");
+    Fill("4:", "2");
+    Press("Apply");
+    EXPECT_EQ(Scene.Knot(tube, 7, DirU), 7.5);
+    EXPECT_EQ(Scene.Knot(tube, 3, DirU), 3);
+    EXPECT_EQ(Scene.Knot(tube, 3, DirV), 2);
+    EXPECT_NE(Scene.WCTssPts(tube)[800], before);
+}
+
+TEST_F(Popups, AKnotEditorComesBackFromUnderOthersAndKeepsToItsOwnFields) {
+    const int curve = Add(PrimitiveCurve);
+    KeyAt(InView, SDLK_k);
+    Fill("8:", "4");
+    const Picture editor = Screenshot().Crop(0, 30, 720, 320);
+    Key(SDLK_k);
+    Press("Apply");
+    ASSERT_EQ(PopupCount(), 1);
+    EXPECT_TRUE(Screenshot().Crop(0, 30, 720, 320) == editor);
+    Press("Apply");
+    EXPECT_EQ(Scene.Knot(curve, 7, DirU), 4);
+
+    // Its knots no longer fit once a point has been taken away.
+    EditPoints({0});
+    KeyAt(InView, SDLK_k);
+    Key(SDLK_x);
+    Choose();
+    Press("Apply");
+    EXPECT_EQ(Scene.Knot(curve, 3, DirU), 1);
+}
+
+TEST_F(Popups, ARenderShowsEveryPacketAndPrintsItsTimeOnce) {
+    OpenRender();
+    EXPECT_EQ(Box(), (Rect{291, 176, 138, 188}));
+    Move({0, 0});
+    testing::internal::CaptureStdout();
+    int passes = 0;
+    while (Idle()) ++passes;
+    EXPECT_THAT(testing::internal::GetCapturedStdout(), testing::MatchesRegex("time: [0-9]+\\.[0-9]{6}\n"));
+    EXPECT_EQ(passes, 3);
+
+    const Picture shown = Screenshot().Crop(296, 206, 128, 128);
+    for (auto [x, y] : {std::pair{64, 10}, {50, 70}, {100, 100}}) {
+        const std::uint8_t* traced = &Wm.Tracer->Image[4 * ((127 - y) * 128 + x)];
+        EXPECT_EQ(shown.At(x, y), (Rgb{traced[0], traced[1], traced[2]}));
+    }
+    Press("Cancel Render");
+    EXPECT_EQ(PopupCount(), 0);
+}
+
+TEST_F(Popups, ARenderOutlastsAPopupOverItAndEndsWithItsOwn) {
+    Add(PrimitiveCurve);
+    OpenRender();
+    KeyAt(InView, SDLK_k);
+    EXPECT_TRUE(Idle());
+    Press("Apply");
+    Key(SDLK_q);
+    EXPECT_EQ(PopupCount(), 1);
+    Press("Cancel Render");
+    EXPECT_FALSE(Idle());
+
+    OpenRender();
+    Key(SDLK_SPACE, KMOD_LCTRL);
+    EXPECT_FALSE(Idle());
+}

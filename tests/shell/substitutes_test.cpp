@@ -1,0 +1,139 @@
+#include <filesystem>
+
+#include "platform/format.h"
+#include "shell/panes/file_manager.h"
+#include "tests/shell/shell_fixture.h"
+
+using testing::StartsWith;
+using Notes = ShellTest;
+
+class FileManager : public ShellTest {
+protected:
+    PWM_FileManager& Files() { return Pane<PWM_FileManager>(PaneFileManager); }
+    std::string Shown() { return Files().Input->FullText(); }
+
+    /// Adds to the path, and leaves the input as it is being edited.
+    void Append(std::string_view text, int which = 0) {
+        Press("/", which);
+        Type(text);
+    }
+    void ClickRow(int row) {
+        const Rect list = Widgets(WidgetList).at(0).Box;
+        Click({list.X + 30, list.Y + 14 + 18 * row});
+    }
+    /// The row of the first name after ".", ".." and the font, which sort in any order.
+    static constexpr int FirstName = 3;
+};
+
+TEST_F(FileManager, SavesInEachFormatAndLoadsWhatIsClicked) {
+    Add(PrimitiveTorus, {1, 2, 3});
+    const std::array<std::string, 3> formats[] = {
+        {"nurbs", "a", "\x01"}, {"3dm", "b", "3D Geometry"}, {"DXF", "c", "0\nSECTION"}};
+    for (const auto& [button, name, start] : formats) {
+        KeyAt(InView, SDLK_F2);
+        Press(button);
+        Append(name);
+        Press("Save File");
+        EXPECT_THAT(FileContents(Folder / name), StartsWith(start));
+        EXPECT_TRUE(Panes(PaneFileManager).empty());
+        EXPECT_FALSE(Wm.Captured);
+    }
+
+    for (int file : {0, 1}) {
+        KeyAt(InView, SDLK_F1);
+        EXPECT_FALSE(Shows("DXF"));
+        ClickRow(FirstName + file);
+        EXPECT_EQ(Shown(), Folder / formats[file][1]);
+        Press(formats[file][0]);
+        Press("Load File");
+        ASSERT_EQ(Scene.ObjNum(), 2 + file);
+        EXPECT_THAT(Scene.GetCOR(Scene.GetIDS().front()), IsNear(Point3d{1, 2, 3}, 1e-6));
+    }
+}
+
+TEST_F(FileManager, BrowsesByClickingTypingAndScrolling) {
+    for (int k = 10; k < 50; ++k) std::filesystem::create_directory(Folder / Format("d%d", k));
+    KeyAt(InView, SDLK_F1);
+    const ShownWidget bar = Widgets(WidgetScrollBar).at(0);
+    Drag({bar.Middle().X, bar.Box.Y + 30}, {bar.Middle().X, bar.Box.Bottom()});
+    ClickRow(11);
+    EXPECT_EQ(Shown(), Folder / "d49/");
+
+    ClickRow(0);  // "." and "..", in the order that the file system gives them
+    if (Shown() == Folder / "d49/") ClickRow(1);
+    EXPECT_EQ(Shown(), Folder / "");
+
+    Append("d17");
+    EXPECT_EQ(Shown(), Folder / "d17/");
+    Press("P");
+    EXPECT_EQ(Shown(), "/");
+    Press("Load File");
+    EXPECT_TRUE(Panes(PaneFileManager).empty()) << "a directory only closes the pane";
+}
+
+TEST_F(FileManager, AFailureKeepsThePaneOpenAndSaysWhy) {
+    for (auto [key, button] : {std::pair{SDLK_F1, "Load File"}, {SDLK_F2, "Save File"}}) {
+        KeyAt(InView, key);
+        const auto aboveInput = [&] { return Screenshot().Crop(10, Find("/").Box.Y - 30, 700, 28); };
+        const Picture blank = aboveInput();
+        Append("no/where");
+        testing::internal::CaptureStderr();
+        Press(button);
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    testing::MatchesRegex("Can't .*/no/where: [^\n]+\n"));
+        EXPECT_THAT(Files().Message->Text, testing::HasSubstr("No such file"));
+        EXPECT_FALSE(aboveInput() == blank);
+        Press("Cancel");
+        EXPECT_EQ(Panes(PaneModelView).size(), 1u);
+    }
+}
+
+TEST_F(FileManager, APathTooLongForTheInputIsNotCutToAnotherName) {
+    WriteFile(Folder / std::string(250, 'x'), "");
+    KeyAt(InView, SDLK_F2);
+    ClickRow(FirstName);
+    EXPECT_EQ(Shown(), Folder / "");
+    EXPECT_NE(Files().Message->Text, "");
+}
+
+TEST_F(FileManager, TwoOfThemKeepToThemselves) {
+    KeyAt(InView, SDLK_F2);
+    KeyAt(InMainPanel, SDLK_F2);
+    Append("upper", 0);
+    Key(SDLK_RETURN);
+    Append("lower", 1);
+    Key(SDLK_RETURN);
+    Press("Save File", 0);
+    EXPECT_TRUE(std::filesystem::exists(Folder / "upper"));
+    EXPECT_EQ(Shown(), Folder / "lower");
+
+    KeyAt(InView, SDLK_F1);
+    Press("Cancel", 1);
+    Press("Save File");
+    EXPECT_TRUE(std::filesystem::exists(Folder / "lower"));
+}
+
+TEST_F(Notes, AreKeptOnlyBySaveAndEscapeFirstEndsTheEditing) {
+    Scene.SceneNotes = "Hull";
+    for (bool save : {false, true}) {
+        KeyAt(InView, SDLK_F3);
+        Click(InView);
+        Move(InMainPanel);
+        Type(" and keel");
+        Key(SDLK_ESCAPE);
+        EXPECT_FALSE(Wm.Captured);
+        save ? Press("Save Notes") : Key(SDLK_ESCAPE);
+        EXPECT_TRUE(Panes(PaneSceneNotes).empty());
+        EXPECT_EQ(Scene.SceneNotes, save ? "Hull and keel" : "Hull");
+    }
+}
+
+TEST_F(Notes, TwoOfThemKeepToThemselves) {
+    KeyAt(InView, SDLK_F3);
+    KeyAt(InMainPanel, SDLK_F3);
+    Click(InView);
+    Type("upper");
+    Press("Save Notes", 0);
+    EXPECT_EQ(Scene.SceneNotes, "upper");
+    EXPECT_EQ(Pane(PaneSceneNotes).Y, 382);
+}
