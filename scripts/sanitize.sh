@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Runs every test under AddressSanitizer and UBSan. Options go to ctest.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/common.sh
+
+require_test_tools
+checks="-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS"
+configure build/sanitize -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS="-O1 -g1 -fno-omit-frame-pointer $checks"
+build build/sanitize
+
+export LSAN_OPTIONS="suppressions=$PWD/scripts/known-leaks.txt:print_suppressions=0" UBSAN_OPTIONS=print_stacktrace=1
+run_tests build/sanitize "$@"
