@@ -24,6 +24,15 @@ public:
     ScopedPrimitive& operator=(const ScopedPrimitive&) = delete;
 };
 
+/// Puts back the matrices, and the attributes that flat and textured drawing touch, at the end of a scope.
+class ScopedState {
+public:
+    ScopedState();
+    ~ScopedState();
+    ScopedState(const ScopedState&) = delete;
+    ScopedState& operator=(const ScopedState&) = delete;
+};
+
 /// Prepares flat drawing in pixels, origin at the top left of a viewport of this size: no lighting, no depth
 /// test, and the identity as the current model-view matrix.
 void LoadPixelProjection(int width, int height);

@@ -10,28 +10,6 @@ namespace {
 /// OpenGL 1.1 wants the sides of a texture to be powers of two.
 int TextureSide(int pixels) { return std::bit_ceil(unsigned(pixels)); }
 
-/// Saves the attributes and the matrices for the length of a scope.
-class ScopedState {
-public:
-    ScopedState() {
-        glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_CURRENT_BIT | GL_PIXEL_MODE_BIT |
-                     GL_TEXTURE_BIT | GL_TRANSFORM_BIT | GL_VIEWPORT_BIT);
-        OnEachStack(glPushMatrix);
-    }
-    ~ScopedState() {
-        OnEachStack(glPopMatrix);
-        glPopAttrib();
-    }
-
-private:
-    static void OnEachStack(void (*operation)()) {
-        for (GLenum stack : {GL_PROJECTION, GL_MODELVIEW}) {
-            glMatrixMode(stack);
-            operation();
-        }
-    }
-};
-
 }  // namespace
 
 void RetainedFrame::Restore() {

@@ -6,6 +6,7 @@
 #include "platform/key_table.h"
 #include "toolkit/paint.h"
 #include "toolkit/text.h"
+#include "toolkit/window.h"
 
 void PTK_TextInput::SetText(std::string_view text) {
     Text = text.substr(0, MaxTextLength);
@@ -43,6 +44,7 @@ void PTK_TextInput::Handle(const PTK_Event& event) {
     } else if (Active) {
         EndEditing();
     } else {
+        Window->EndEditing();  // or the keys would go into both fields
         Active = true;
         Cursor = Text.size();
     }

@@ -11,33 +11,6 @@ namespace {
 
 constexpr float Background = 0.4f;
 
-/// Flat drawing in pixels for the length of a scope, whatever state OpenGL was in and returns to.
-class ScopedCanvas {
-public:
-    ScopedCanvas(int width, int height) {
-        glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_CURRENT_BIT | GL_POLYGON_BIT | GL_TEXTURE_BIT |
-                     GL_TRANSFORM_BIT);
-        ForBothMatrices(glPushMatrix);
-        LoadPixelProjection(width, height);
-        glDisable(GL_CULL_FACE);
-        glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
-    }
-    ~ScopedCanvas() {
-        ForBothMatrices(glPopMatrix);
-        glPopAttrib();
-    }
-    ScopedCanvas(const ScopedCanvas&) = delete;
-    ScopedCanvas& operator=(const ScopedCanvas&) = delete;
-
-private:
-    static void ForBothMatrices(void (*operation)()) {
-        for (GLenum matrix : {GL_PROJECTION, GL_MODELVIEW}) {
-            glMatrixMode(matrix);
-            operation();
-        }
-    }
-};
-
 /// Moves a widget to its place on the window for the length of a scope.
 class ScopedPlacement {
 public:
@@ -110,7 +83,10 @@ int Rescaled(int length, int newSize, int oldSize) {
 void PTK_Window::Draw() {
     if (Widgets.empty()) return;
 
-    const ScopedCanvas canvas(W, H);
+    const ScopedState state;
+    LoadPixelProjection(W, H);
+    glDisable(GL_CULL_FACE);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
     glClearColor(Background, Background, Background, 1);
     if (Clear > 0) {
         --Clear;
@@ -144,8 +120,16 @@ void PTK_Window::DrawWidget(PTK_Base& widget) {
 
 void PTK_Window::Handle(const PTK_Event& event) {
     if (Widgets.empty()) return;
-    if (KeyTable::AltKey()) return Pan(event);
+    if (KeyTable::AltKey()) return event.IsRelease() ? LetGo() : Pan(event);
+    Offer(event);
+}
 
+void PTK_Window::LetGo() {
+    constexpr int Nowhere = -100000;
+    Offer(PTK_Event::Mouse(SDL_BUTTON_LEFT, /*down=*/false, Nowhere, Nowhere));
+}
+
+void PTK_Window::Offer(const PTK_Event& event) {
     for (const auto& widget : Widgets) {
         if (!IsShown(*widget)) continue;
         if (event.Type != EventKey) {
@@ -165,7 +149,7 @@ void PTK_Window::Pan(const PTK_Event& event) {
         PanY = Panned(PanY, event.Y - LastY, content.Y, content.Bottom(), H);
         Clear = 1;
         UpdateAll();
-    } else if (!event.IsPress()) {
+    } else if (event.Type == EventKey) {
         return;
     }
     LastX = event.X;

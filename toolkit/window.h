@@ -34,6 +34,8 @@ public:
     void Draw();
     /// While Alt is held no widget gets the event, and a drag pans the content.
     void Handle(const PTK_Event& event);
+    /// Ends the press or the drag of any widget that is held, like a release far from them all.
+    void LetGo();
     /// Takes a new size, and scales, anchors and stretches the widgets to it.
     void ScreenSize(int w, int h);
 
@@ -54,6 +56,7 @@ public:
 
 private:
     void DrawWidget(PTK_Base& widget);
+    void Offer(const PTK_Event& event);
     void Pan(const PTK_Event& event);
 
     int LastX = 0, LastY = 0;  ///< The pointer at the last step of panning.

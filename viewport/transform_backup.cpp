@@ -8,7 +8,7 @@ Pose CurrentPose(const Object_Manager& manager) {
     Pose pose{id, manager.GetCOR(id), manager.GetSIZ(id), manager.GetMRM(id), {}, {}};
     const int count = manager.Length(id, DirU) * manager.Length(id, DirV);
     for (int i = 0; i < count; ++i) {
-        pose.Points.push_back(manager.CP(id, i));
+        pose.Points.push_back(manager.GetVERT(id, i, {}));
         if (manager.CheckACTv(id, i)) pose.Selected.push_back(i);
     }
     return pose;

@@ -12,7 +12,7 @@ class NURBS_Degree {
 public:
     static constexpr int MaxElevatedOrder = 64;
 
-    /// Keeps the shape exactly.
+    /// Keeps the shape.
     static bool Elevate(Object_NURBS* object, int du, int dv);
     /// Keeps the shape as well as the lower degree can, and gives up if it would be far off.
     static bool Reduce(Object_NURBS* object, int du, int dv);

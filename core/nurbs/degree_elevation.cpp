@@ -1,7 +1,9 @@
 // Degree elevation (The NURBS Book, A5.9).
+#include "core/math/bounding_box.h"
 #include "core/math/plexara_math.h"
 #include "core/nurbs/bezier_walk.h"
 #include "core/nurbs/degree.h"
+#include "core/nurbs/knot.h"
 #include "core/nurbs/refusal.h"
 
 namespace {
@@ -67,6 +69,32 @@ Line ElevateLine(const Line& line, int t) {
     return result;
 }
 
+Point3d PointAt(const Line& line, double u) {
+    const int p = line.Order() - 1, span = NURBS_Knot::FindSpan(line.Points.size(), p, u, line.Knots);
+    std::array<double, NURBS_Degree::MaxElevatedOrder> basis;
+    NURBS_Knot::BasisFuns(span, u, p, line.Knots, basis.data());
+    Point3d sum;
+    for (int k = 0; k <= p; ++k) sum += basis[k] * line.Points[span - p + k];
+    return sum;
+}
+
+/// Removing knots magnifies rounding errors, and from an order of about 12 they can swamp the shape.
+std::optional<Line> ElevateLineFaithfully(const Line& line, int t) {
+    // Of the line's size. A short line far from the origin has the rounding errors of that distance.
+    constexpr double Tolerance = 1e-3, ShareOfDistance = 0.01;
+    const BoundingBox box(line.Points);
+    const double limit = Tolerance * (Norm(box.Extent()) + ShareOfDistance * Norm(box.Center()));
+
+    Line elevated = ElevateLine(line, t);
+    for (std::size_t span = line.Order() - 1; span < line.Points.size(); ++span) {
+        const double middle = (line.Knots[span] + line.Knots[span + 1]) / 2;
+        if (Norm(PointAt(elevated, middle) - PointAt(line, middle)) <= limit) continue;
+        Refuse("at so high a degree, rounding errors would change the shape");
+        return std::nullopt;
+    }
+    return elevated;
+}
+
 }  // namespace
 
 bool NURBS_Degree::Elevate(Object_NURBS* object, int du, int dv) {
@@ -76,7 +104,7 @@ bool NURBS_Degree::Elevate(Object_NURBS* object, int du, int dv) {
             const int t = dir == DirU ? du : dv;
             if (t <= 0) continue;
             if (t > MaxElevatedOrder - copy.Order(dir)) return Refuse("the order can't be raised above 64");
-            if (!ChangeDegree(copy, dir, [&](const Line& line) { return ElevateLine(line, t); }))
+            if (!ChangeDegree(copy, dir, [&](const Line& line) { return ElevateLineFaithfully(line, t); }))
                 return false;
         }
         return true;

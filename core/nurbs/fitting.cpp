@@ -91,7 +91,8 @@ void NURBS_Fitting::GlobalInterpCurve(std::vector<Point3d>& q, int p, Values& kn
     knots = averaged;
 }
 
-bool NURBS_Fitting::GlobalInterp(Object_NURBS* object, int nu, int nv, Parameterisation param) {
+bool NURBS_Fitting::GlobalInterp(Object_NURBS* object, const Object_NURBS* shape, int nu, int nv,
+                                 Parameterisation param) {
     const GridSize counts{nu, nv};
     for (Direction dir : Directions) {
         const bool staysCurve = counts[dir] == 1 && object->Length[dir] == 1;
@@ -100,7 +101,7 @@ bool NURBS_Fitting::GlobalInterp(Object_NURBS* object, int nu, int nv, Parameter
     if (std::int64_t(nu) * nv > MaxSamples) return Refuse("a rebuild gives at most 16384 control points");
 
     Object_NURBS sampled;
-    NURBS_Generate::Duplicate(&sampled, object);
+    NURBS_Generate::Duplicate(&sampled, shape);
     sampled.Tess = counts;
     NURBS_Generate::Surface(&sampled);
 

@@ -10,10 +10,12 @@ enum Parameterisation { ParamChord, ParamCentripetal, ParamUniversal };
 
 class NURBS_Fitting {
 public:
-    /// Samples the object at nu x nv points and interpolates them, columns first. The result is open,
+    /// Takes nu x nv samples and interpolates them in the object's orders, columns first. The result is open,
     /// non-rational and due for uniform knots. A count below its order leaves the object as it is.
-    /// Returns false, having said why, if the counts are too large.
-    static bool GlobalInterp(Object_NURBS* object, int nu, int nv, Parameterisation param);
+    /// Returns false, having said why, if the counts are too large. The samples come from `shape`, which may
+    /// be the object itself.
+    static bool GlobalInterp(Object_NURBS* object, const Object_NURBS* shape, int nu, int nv,
+                             Parameterisation param);
 
     /// Replaces the points `q` by the control points of the curve of degree `p` through them, and `knots` by
     /// its knots (The NURBS Book, A9.1). Points that no such curve passes through are left as they are.

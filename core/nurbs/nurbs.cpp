@@ -19,7 +19,7 @@ bool NURBS::Perform(NurbsOperation operation, const std::vector<Object_NURBS*>& 
         case OpLoft: return NURBS_Construct::Loft(object, std::span(objects).subspan(1), arguments[0]);
         case OpBlend: return NURBS_Construct::Blend(object, objects[1], objects[2], arguments[0]);
         case OpGlobalInterp:
-            return NURBS_Fitting::GlobalInterp(object, arguments[0], arguments[1],
+            return NURBS_Fitting::GlobalInterp(object, objects.back(), arguments[0], arguments[1],
                                                Parameterisation(arguments[2]));
     }
     return true;

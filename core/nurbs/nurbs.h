@@ -15,7 +15,7 @@ enum NurbsOperation : unsigned char {
     OpDegreeReduce = 21,       ///< object; du, dv
     OpLoft = 30,               ///< result, sections...; v order
     OpBlend = 31,              ///< first source, second source, result; twist
-    OpGlobalInterp = 40,       ///< object; nu, nv, Parameterisation
+    OpGlobalInterp = 40,  ///< object, and the shape to sample if that is another; nu, nv, Parameterisation
 };
 
 class NURBS {

@@ -106,9 +106,13 @@ void Object_Manager::Rebuild(int id, int nu, int nv, int orderU, int orderV, Par
         if ((du > 0 || dv > 0) &&
             !NURBS::Perform(OpDegreeElevate, {&copy}, {std::max(du, 0), std::max(dv, 0)}))
             return false;
-        // A reduction that gives up leaves the degree as it is; the counts can still be met.
+        // A reduction that gives up leaves the degree as it is; the counts can still be met. One that
+        // succeeds has removed every simple knot, and with them the detail, so the samples come from before
+        // it.
+        Object_NURBS shape = copy;
         if (du < 0 || dv < 0) NURBS::Perform(OpDegreeReduce, {&copy}, {std::max(-du, 0), std::max(-dv, 0)});
-        return copy.Length == GridSize{nu, nv} || NURBS::Perform(OpGlobalInterp, {&copy}, {nu, nv, param});
+        return copy.Length == GridSize{nu, nv} ||
+               NURBS::Perform(OpGlobalInterp, {&copy, &shape}, {nu, nv, param});
     });
 }
 

@@ -21,7 +21,7 @@ void PWM_MainPanel::Refresh() {
     const int material = Wm.Scene.MaterialID(Wm.Scene.CurrentID);
     ObjectTools.ShowDegrees(Wm.Scene);
     Materials.SetSliders(Materials.Edited(Wm.Materials, material));
-    Materials.Name->SetText(Wm.Materials.GetName(material));
+    if (!Materials.Name->Active) Materials.Name->SetText(Wm.Materials.GetName(material));
     ShowPage();
 }
 

@@ -32,7 +32,13 @@ void MatDeleteCallback(PTK_CallbackReason) {
     Panel().RedrawViews();
 }
 
-void MaterialNameCallback(PTK_CallbackReason) { Materials().SetName(Materials().Current, Page().Name->Text); }
+void MaterialNameCallback(PTK_CallbackReason reason) {
+    // Until it is clicked, the field shows the current object's material, which may be another.
+    if (reason == ReasonPress)
+        Page().Name->SetText(Materials().GetName(Materials().Current));
+    else
+        Materials().SetName(Materials().Current, Page().Name->Text);
+}
 
 void MatOpenListCallback(PTK_CallbackReason) { Panel().Wm.CreateMenu(MenuMaterials); }
 

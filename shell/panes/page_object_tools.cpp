@@ -21,7 +21,9 @@ void NormalsCallback(PTK_CallbackReason) { Edit().ShowNormals = Page().Normals->
 void NormalLengthCallback(PTK_CallbackReason) { Edit().NormalLength = Page().NormalLength->Value(); }
 
 void DegreeCallback(PTK_CallbackReason reason) {
-    if (reason != ReasonRelease) return;
+    // Setting an order makes the knots uniform, which a stray click or a turn of the wheel must not do.
+    const bool dragged = std::exchange(Page().DegreeDragged, reason == ReasonDrag);
+    if (reason != ReasonRelease || !dragged) return;
     Object_Manager& scene = Edit();
     for (Direction dir : Directions) {
         // The sliders may have been filled from another object than the one that is current now.

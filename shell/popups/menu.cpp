@@ -24,8 +24,8 @@ PWM_Menu::PWM_Menu(PWM& wm, MenuType type) : WithAccess(wm), Kind(type) {
 
 Rect PWM_Menu::AtPointer(int width, int height) const {
     constexpr int Inset = 25;
-    return {std::min(Wm.PointerX - Inset, W - width), std::min(Wm.PointerY - Inset, H - height), width,
-            height};
+    const auto start = [&](int pointer, int room) { return std::max(std::min(pointer - Inset, room), 0); };
+    return {start(Wm.PointerX, W - width), start(Wm.PointerY, H - height), width, height};
 }
 
 void PWM_Menu::BuildMenu(int width, int height, std::string_view title, PTK_MenuCallback callback) {

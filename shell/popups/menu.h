@@ -15,7 +15,7 @@ public:
     static bool CanOpen(MenuType type, const Object_Manager& scene);
     PWM_Menu(PWM& wm, MenuType type);
 
-    /// The picture underneath can't be drawn again while the panes are hidden, so it is cleared away.
+    /// Clears the screen around the box, too.
     void Refresh() override { PWM_WidgetPane::Refresh(); }
 
 private:

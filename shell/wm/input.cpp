@@ -56,8 +56,9 @@ void PWM::PassiveMotion(int x, int y) {
     PWM_Base* pane = Receiver(x, y);
     if (!pane) return;
     if (!Captured) Hover(*pane);
-    if (std::exchange(pane->Drawn, false) || Overlay || pane->Type == PanePopup)
-        pane->Passive(x - pane->X, y - pane->Y);
+    if (!pane->Drawn && !Overlay && pane->Type != PanePopup) return;
+    pane->Passive(x - pane->X, y - pane->Y);
+    pane->Drawn = pane->Count == 0;  // if no redraw is coming, there is none to wait for
 }
 
 void PWM::Hover(PWM_Base& pane) {

@@ -40,14 +40,20 @@ ResponseFlags PWM_WidgetPane::Motion(int x, int y) {
 
 void PWM_WidgetPane::Active(bool inside) {
     if (!HoverBar) return;
+    // Without capture, the release of a drag that left the pane went elsewhere.
+    if (!inside && !Captures) LetGo();
     HoverBar->Color = inside ? LightGrey : PaneGrey;
     HoverBar->MarkDirty();
     Count = BothBuffers;
 }
 
 void PWM_WidgetPane::CaptureEnded() {
-    // A release far from every widget lets go of whichever is still held.
-    constexpr int Nowhere = -100000;
     Window.EndEditing();
-    Deliver(PTK_Event::Mouse(SDL_BUTTON_LEFT, /*down=*/false, Nowhere, Nowhere), BothBuffers);
+    LetGo();
+}
+
+void PWM_WidgetPane::LetGo() {
+    TakeAccess();
+    Window.LetGo();
+    Count = BothBuffers;
 }

@@ -33,6 +33,7 @@ protected:
     PTK_Label* HoverBar = nullptr;  ///< Lights up while the pointer is in the pane.
 
 private:
+    void LetGo();
     bool Editing() const { return Window.TypeActive(WidgetTextInput) || Window.TypeActive(WidgetTextArea); }
 };
 

@@ -50,6 +50,7 @@ TEST_F(Input, AGrabShowsItsPlaceHoldsTheKeysAndCanBeCancelled) {
     const int id = Add(PrimitiveSphere);
     KeyAt(ViewCenter, SDLK_g, KMOD_LCTRL);
     Move(ViewCenter);
+    for (int pass = 0; pass < 4; ++pass) Move(PanButton);  // where the view has nothing to redraw
     Move({ViewCenter.X + 50, ViewCenter.Y});
     EXPECT_EQ(Status(), "Loc: X:3.000, Y:0.000, Z:0.000");
     EXPECT_EQ(Widgets(WidgetButton).size(), std::size_t(PrimitiveCount)) << "the toolbar's are hidden";
@@ -108,12 +109,12 @@ TEST_F(Input, ZoomingGoesOnWhileHeldAndEndsWithTheHoldOrThePane) {
 }
 
 TEST_F(Input, EditingHoldsTheKeysUntilItEndsOrItsPaneIsHidden) {
-    Wm.Materials.Current = Wm.Materials.Create("");
+    Wm.Materials.Current = Wm.Materials.Create("Brass");
     TurnTo(PageMaterials);
     Press("MA:");
     Move(InView);
     Type(" q");
-    EXPECT_EQ(Wm.Materials.Name(1), "None q");
+    EXPECT_EQ(Wm.Materials.Name(1), "Brass q") << "not the \"None\" that the field showed";
     Key(SDLK_RETURN);
     EXPECT_FALSE(Wm.Captured);
 

@@ -105,6 +105,15 @@ TEST_F(MainPanel, StaleDegreeSlidersGiveNoOrderAboveTheCount) {
     EXPECT_EQ(Widgets(WidgetSlider).size(), 3u) << "a curve has no degree in v";
 }
 
+TEST_F(MainPanel, OnlyADragOfADegreeSliderMakesTheKnotsUniform) {
+    const int sphere = Add(PrimitiveSphere);
+    TurnTo(PageObjectTools);
+    Click(Widgets(WidgetSlider).at(2).Middle(), SDL_BUTTON_WHEELUP);
+    EXPECT_EQ(Scene.Knot(sphere, 3, DirU), 0.25);
+    Slide(3, 3);
+    EXPECT_EQ(Scene.Knot(sphere, 3, DirU), 1);
+}
+
 TEST_F(MainPanel, TheRenderPageSetsTheTracer) {
     const PRT_RayTracer& tracer = *Wm.Tracer;
     TurnTo(PageRender);
@@ -145,4 +154,17 @@ TEST_F(ControlPanel, ItsSettingsShowWhenItIsPulledDownAndReachTheViews) {
     EXPECT_EQ(Scene.GetTess(id, DirU), 40);
     Up();
     EXPECT_EQ(Scene.WCTssPts(id).size(), 4u);
+}
+
+TEST_F(ControlPanel, ASliderIsLetGoByAReleaseOutsideOrWithAlt) {
+    Drag({600, UpperBar}, {600, 125});
+    const ShownWidget slider = Widgets(WidgetSlider).at(5);
+    Drag(slider.Knob(), InView);
+    Move(InView);
+    EXPECT_FALSE(slider.Widget->Active);
+
+    HoldSlider(5, 70);
+    KeyDown(SDLK_LALT);
+    Up();
+    EXPECT_FALSE(slider.Widget->Active);
 }

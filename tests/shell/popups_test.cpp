@@ -93,6 +93,16 @@ TEST_F(Popups, NumericsSetTheTransformOnePointOrAnOffset) {
     EXPECT_EQ(Scene.H(id, 3), 3);
 }
 
+TEST_F(Popups, TypingGoesOnlyIntoTheFieldClickedLast) {
+    Add(PrimitiveCurve);
+    KeyAt(InView, SDLK_n);
+    Press("LocX:");
+    Press("LocY:");
+    Type("7");
+    EXPECT_EQ(Text("LocX:"), "0.000000");
+    EXPECT_EQ(Text("LocY:"), "0.0000007");
+}
+
 TEST_F(Popups, WhatIsNoNumberCountsAsZero) {
     for (const char* text : {"nan", "-inf", "1e39", "abc", ""}) {
         const int id = Add(PrimitiveCurve, {5, 6, 7});

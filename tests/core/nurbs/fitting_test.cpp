@@ -36,7 +36,7 @@ TEST(Fitting, CoincidentPointsAreLeftAsTheyAre) {
 
 TEST(Fitting, ARebuiltTorusIsOpenWithItsSeamShut) {
     Object_NURBS torus = Primitive(PrimitiveTorus);
-    ASSERT_TRUE(NURBS_Fitting::GlobalInterp(&torus, 9, 12, ParamCentripetal));
+    ASSERT_TRUE(NURBS_Fitting::GlobalInterp(&torus, &torus, 9, 12, ParamCentripetal));
     ASSERT_THAT(torus.Length, ElementsAre(9, 12));
     EXPECT_THAT(torus.KnotTypes, ElementsAre(KnotsOpen, KnotsOpen));
     EXPECT_TRUE(torus.RecalcKnots);

@@ -104,6 +104,31 @@ TEST_F(ShapeEdits, RebuildMeetsTheCountsAndOrdersNearTheOldShape) {
     EXPECT_THAT(Grid(curve), SameShapeAs(curveBefore, 0.1));
 }
 
+TEST_F(ShapeEdits, ACircleRebuiltAtALowerDegreeIsStillRound) {
+    const int circle = Add(PrimitiveCircle);
+    Scene.Rebuild(circle, 11, 1, 3, 2, ParamCentripetal);
+    EXPECT_EQ(Orders(circle), (GridSize{3, 2}));
+    for (Point3d p : Grid(circle)) ASSERT_NEAR(Norm(p), 1, 0.05);
+}
+
+TEST_F(ShapeEdits, AnElevationThatRoundingWouldRuinIsRefused) {
+    const int curve = Add(PrimitiveCurve);
+    for (int i = 0; i < 5; ++i) Scene.Subdivide(curve);
+    Scene.ChangeOrder(curve, 16, DirU);
+    ExpectRefused(curve, [&] { Scene.Rebuild(curve, 35, 1, 17, 2, ParamChord); });
+}
+
+TEST_F(ShapeEdits, TwoTubesBlendToAClosedSleeve) {
+    Scene.Edge(Add(PrimitiveTube, {0, 0, 6}), EdgeFirstColumn, true);
+    Scene.Edge(Add(PrimitiveTube), EdgeLastColumn, true);
+    Scene.Blend(false);
+    const auto grid = Grid(Scene.GetIDS().front());
+    for (int i = 0; i < 40; ++i) EXPECT_THAT(grid[i * 40], IsNear(grid[i * 40 + 39], 1e-5));
+    for (Point3d p : grid) ASSERT_NEAR(std::hypot(p.x, p.y), 1.09, 0.091);
+    EXPECT_NEAR(grid.front().z, 1, 1e-5);
+    EXPECT_NEAR(grid.back().z, 5, 1e-5);
+}
+
 TEST_F(ShapeEdits, ThreeCirclesLoftToAClosedTube) {
     Pick({Add(PrimitiveCircle, {0, 0, 0}), Add(PrimitiveCircle, {0, 0, 1}), Add(PrimitiveCircle, {0, 0, 2})});
     Scene.Loft(9);
@@ -210,6 +235,13 @@ TEST_F(ShapeEdits, WhatIsTooLargeIsRefused) {
     Pick({steep, Add(PrimitiveCurve), Add(PrimitiveCurve)});
     ExpectRefused(steep, [&] { Scene.Loft(3); });
     EXPECT_EQ(Scene.SelectionTotal(), 3);
+
+    const int longCurve = AddNet({360000, 1});
+    Pick({longCurve, Add(PrimitiveCurve), Add(PrimitiveCurve)});
+    ExpectRefused(longCurve, [&] { Scene.Loft(3); });
+    Scene.Edge(longCurve, EdgeFirstColumn, true);
+    Scene.Edge(Add(PrimitiveCurve), EdgeFirstColumn, true);
+    ExpectRefused(longCurve, [&] { Scene.Blend(false); });
 }
 
 TEST_F(ShapeEdits, AnyChainOfEditsOnAnyKnotsStaysFinite) {
