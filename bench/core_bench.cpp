@@ -74,24 +74,39 @@ void WholeEvaluation(benchmark::State& state) {
 BENCHMARK(WholeEvaluation)->Arg(11)->Arg(64)->Unit(benchmark::kMillisecond);
 
 void BackUp(benchmark::State& state) {
+    constexpr int MoreThanAnyCache = 512 << 20;
+    std::vector<char> crowd(MoreThanAnyCache);
     const auto heapInUse = [] { return double(mallinfo2().uordblks + mallinfo2().hblkhd); };
     const double before = heapInUse();
     MixedScene scene(state.range(0));
-    for (auto _ : state) scene.Scene.CopyList(ListCopyBuffer, ListScene, true);
+    const auto backUp = [&] { scene.Scene.CopyList(ListCopyBuffer, ListScene, true); };
+    backUp();  // every later one has one to replace
+    for (auto _ : state) {
+        // A real backup comes after a frame, and finds little in the processor's caches. Copied again and
+        // again, the smaller scene would fit into them and the larger would not.
+        state.PauseTiming();
+        for (char& byte : crowd) ++byte;
+        benchmark::DoNotOptimize(crowd.data());
+        state.ResumeTiming();
+        backUp();
+    }
     state.counters["SceneAndBackupMB"] = (heapInUse() - before) / (1 << 20);
 }
-BENCHMARK(BackUp)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BackUp)->Arg(1000)->Arg(4000)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 void DrawWireFrames(benchmark::State& state) {
     OpenGLWindow(720, 540);
     glLoadIdentity();
     glScaled(0.02, 0.02, 0.02);
     MixedScene scene(state.range(0));
-    for (auto _ : state) {
+    const auto drawFrame = [&] {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         scene.Scene.Draw(false);
         glFinish();
-    }
+    };
+    drawFrame();  // in the first, the renderer compiles its shaders and gets its memory
+    for (auto _ : state) drawFrame();
 }
-BENCHMARK(DrawWireFrames)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(DrawWireFrames)->Arg(1000)->Arg(4000)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

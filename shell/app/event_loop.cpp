@@ -4,13 +4,14 @@
 
 #include "platform/key_table.h"
 #include "platform/video.h"
+#include "platform/wait_for_event.h"
 #include "shell/wm/idle.h"
 
 void EventLoop::ProcessEvents() {
     SDL_Event event;
     if (PIdle::_Callback)
         PIdle::_Callback();
-    else if (SDL_WaitEvent(&event))
+    else if (WaitForEvent(event))
         Handle(event);
     while (SDL_PollEvent(&event)) Handle(event);
     Wm.Update();

@@ -5,9 +5,13 @@
 #include "platform/retained_frame.h"
 
 Picture Screenshot() {
-    Picture picture{SDL_GetVideoSurface()->w, SDL_GetVideoSurface()->h, {}};
-    XImage* image = XGetImage(glXGetCurrentDisplay(), glXGetCurrentDrawable(), 0, 0, picture.Width,
-                              picture.Height, AllPlanes, ZPixmap);
+    const SDL_Surface& screen = *SDL_GetVideoSurface();
+    return Screenshot(glXGetCurrentDisplay(), glXGetCurrentDrawable(), screen.w, screen.h);
+}
+
+Picture Screenshot(Display* display, Window window, int width, int height) {
+    Picture picture{width, height, {}};
+    XImage* image = XGetImage(display, window, 0, 0, width, height, AllPlanes, ZPixmap);
     for (int y = 0; y < picture.Height; ++y) {
         for (int x = 0; x < picture.Width; ++x) {
             const unsigned long pixel = XGetPixel(image, x, y);

@@ -7,11 +7,8 @@
 #include "shell/app/application.h"
 #include "shell/app/event_loop.h"
 #include "shell/wm/widget_pane.h"
+#include "tests/support/spot.h"
 #include "tests/support/temp_folder.h"
-
-struct Spot {
-    int X, Y;
-};
 
 /// A widget that is showing, and where it is in the window.
 struct ShownWidget {
@@ -42,8 +39,9 @@ public:
     Spot Pointer{0, 0};
 
     explicit Desk(int width = 720, int height = 540);
+    virtual ~Desk() = default;
 
-    void Send(const SDL_Event& event);
+    virtual void Send(const SDL_Event& event);
     void Move(Spot to);
     void Down(int button = SDL_BUTTON_LEFT);
     void Up(int button = SDL_BUTTON_LEFT);

@@ -1,0 +1,125 @@
+// The main program as a process: its command line, its window, and the ways in which it ends.
+#include <chrono>
+#include <csignal>
+
+#include "platform/format.h"
+#include "tests/end_to_end/program_fixture.h"
+
+namespace {
+
+const std::string Version = "Version:  1.03.1 alpha\nReleased: May 1, 2002\n\n";
+const std::string Usage =
+    "Usage: plexara [options ...]\n\nOptions:\n\t-l\tFilename\t\t\t(Load File)\n"
+    "\t-p\tWidth Height\t\t\t(Default 720x540)\n\t-f\tWidth Height\t\t\t(Full Screen Mode)\n"
+    "\t-v\tVersion and Release Date\n";
+const Environment NoDisplay{{"DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", std::nullopt}};
+
+using CommandLine = ProgramTest;
+
+TEST_F(CommandLine, TheVersionAndTheUsageNeedNoDisplay) {
+    const std::pair<Arguments, std::string> cases[] = {
+        {{"-v"}, Version},
+        {{"--help"}, Usage},
+        {{"-V"}, Usage},
+        {{"scene"}, Usage},
+        {{"-l"}, Usage},
+        {{"-p", "800"}, Usage},
+        {{"-f"}, Usage},
+        {{"oops", "-v"}, Version},
+        {{"-v", "oops"}, Version + Usage},
+        {{"-p", "800", "600", "oops"}, Usage},
+        {{"-p", "800", "600", "-v"}, Version},
+        {{"-p", "-v"}, Usage},  // a value is never taken for an option
+        {{"-v", "-l", std::string(255, 'x')}, Version},
+        {{"-l", std::string(256, 'x')}, Usage},
+        {{"-l", std::string(100000, 'x')}, Usage},
+    };
+    for (const auto& [arguments, printed] : cases)
+        EXPECT_EQ(Process("./.plexarabin", arguments, Home.Path(), NoDisplay).Finish(),
+                  (Outcome{0, printed, ""}))
+            << testing::PrintToString(arguments).substr(0, 80);
+}
+
+TEST_F(CommandLine, AFailureToOpenTheWindowIsOneLineAndStatusOne) {
+    const auto failure = [](const std::string& what) {
+        return testing::FieldsAre(1, "", MatchesRegex(what + " failed: [^\n]+\n"));
+    };
+    EXPECT_THAT(RunWith({}, NoDisplay), failure("Video initialization"));
+    EXPECT_THAT(RunWith({"-p", "-5", "300"}), failure("Video mode set"));
+    EXPECT_THAT(RunWith({"-p", "99999999999", "300"}), failure("Video mode set"));
+}
+
+TEST_F(CommandLine, TheSizeIsReportedAtOnceEvenToAPipe) {
+    const std::pair<Arguments, std::string> cases[] = {
+        {{}, "res: 720x540\n"},
+        {{"-p", "800", "600px"}, "res: 800x600\n"},
+        {{"-f", "1280", "1024"}, "res: 1280x1024\n"},
+    };
+    for (const auto& [arguments, line] : cases) {
+        Modeller program(Home, arguments);
+        EXPECT_EQ(program.Out(), line);
+        EXPECT_EQ(program.Quit(), (Outcome{0, line + "Plexara quit\n", ""}));
+    }
+}
+
+TEST_F(CommandLine, AFileThatCannotBeLoadedIsNamedAndTheProgramStarts) {
+    for (const std::string name : {"missing", "icon.bmp", "."}) {
+        const Outcome outcome = Modeller(Home, {"-l", name}).Quit();
+        EXPECT_EQ(outcome.Status, 0);
+        EXPECT_THAT(outcome.Err, MatchesRegex("Can't load " + name + ": [^\n]+\n"));
+    }
+}
+
+using RunningProgram = OnEachSdl;
+INSTANTIATE_TEST_SUITE_P(, RunningProgram, testing::Values(SdlOfTheSystem, SdlCompat));
+
+TEST_P(RunningProgram, EndsOnInterruptAndOnTerminate) {
+    for (int signal : {SIGINT, SIGTERM}) {
+        const auto program = Start();
+        kill(program->ID(), signal);
+        EXPECT_EQ(program->Finish(), (Outcome{-signal, "res: 720x540\n", ""}));
+    }
+}
+
+TEST_P(RunningProgram, SeldomWakesWhileIdleYetRepeatsAHeldKey) {
+    const auto program = Start();
+    program->Add(PrimitiveSphere);
+    program->Move(Modeller::InView);
+    const Picture wireFrame = program->Screenshot();
+
+    // A busy machine only makes this take longer.
+    const auto start = std::chrono::steady_clock::now();
+    program->Await("20 more naps", [&, last = program->Sleeps() + 20] { return program->Sleeps() > last; });
+    EXPECT_GT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+
+    Xdotool({"keydown", "z"});
+    program->Await("the shaded view", [&] { return program->Screenshot() != wireFrame; });
+    program->Await("the key to repeat", [&] { return program->Screenshot() == wireFrame; });
+    Xdotool({"keyup", "z"});
+    EXPECT_EQ(program->Quit(), QuitAfter());
+}
+
+TEST_P(RunningProgram, AResizedWindowLooksAndWorksLikeOneThatBeganAtThatSize) {
+    for (auto [width, height] : {std::pair{1100, 800}, {500, 400}}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        const Spot sphereButton{400, int(0.7 * height) + 84};
+        const auto useAndLook = [&](Modeller& program) {
+            program.Click(sphereButton);
+            program.Open("z");
+            return program.Screenshot(width, height);
+        };
+
+        const auto fresh = Start({"-p", std::to_string(width), std::to_string(height)});
+        const Picture empty = fresh->Screenshot(width, height), expected = useAndLook(*fresh);
+        ASSERT_NE(expected.At(width / 2 + 5, height / 3), empty.At(width / 2 + 5, height / 3));
+        fresh->Quit();
+
+        const auto resized = Start();
+        resized->Open("q");  // a popup doesn't outlast a resize
+        resized->Resize(width, height);
+        EXPECT_TRUE(useAndLook(*resized) == expected);
+        EXPECT_EQ(resized->Quit(), QuitAfter(Format("res: %dx%d\n", width, height)));
+    }
+}
+
+}  // namespace
