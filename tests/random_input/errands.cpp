@@ -1,0 +1,275 @@
+// The random user's longer plans. None takes for granted that its earlier steps have worked.
+#include <gtest/gtest.h>
+
+#include "shell/panes/main_panel.h"
+#include "tests/random_input/random_user.h"
+
+namespace {
+
+// The least in which every widget is in reach, and none lies on another.
+constexpr int RoomyWidth = 600, RoomyHeight = 512, RoomyPaneHeight = 150;
+
+constexpr int RowsOfMenu = 4;
+
+constexpr std::array PrimitiveButtons = {"NURBS Curve", "NURBS Surface", "NURBS Circle",
+                                         "NURBS Tube",  "NURBS Torus",   "NURBS Sphere"};
+
+}  // namespace
+
+// They are dealt like cards, so that a short walk runs them all. Those that often fail are in twice.
+void RandomUser::Errand() {
+    using U = RandomUser;
+    if (ErrandsLeft.empty())
+        ErrandsLeft = {&U::Transform,   &U::Extrude,        &U::Loft,         &U::Blend,
+                       &U::Rebuild,     &U::TypeNumbers,    &U::Delete,       &U::ClearScene,
+                       &U::Quit,        &U::UseObjectTools, &U::UseMaterials, &U::UseConstructionPage,
+                       &U::Render,      &U::UseSettings,    &U::Rearrange,    &U::WriteNotes,
+                       &U::SaveAndLoad, &U::Browse,         &U::MakeAny,      &U::TypeNumbers,
+                       &U::Loft,        &U::SaveAndLoad};
+    const Deed errand = AnyOf(ErrandsLeft);
+    ErrandsLeft.erase(std::ranges::find(ErrandsLeft, errand));
+    if (!OneIn(10)) TidyUp();
+    (this->*errand)();
+}
+
+void RandomUser::Pause() {
+    if (OneIn(30)) Gesture();
+    Wm.Update();
+}
+
+void RandomUser::TidyUp() {
+    Modifiers = KMOD_NONE;
+    KeyUp();
+    for (int button : std::exchange(Buttons, {})) Up(button);
+    for (SDLKey key : {SDLK_RETURN, SDLK_ESCAPE, SDLK_ESCAPE}) Key(key);
+    EXPECT_FALSE(Wm.Captured) << "neither Return nor Escape frees the input";
+
+    const auto roomy = [&](PaneType type) {
+        const auto panes = Panes(type);
+        return panes.size() == 1 && panes[0]->W >= RoomyWidth && panes[0]->H >= RoomyPaneHeight;
+    };
+    if (Wm.ScreenW < RoomyWidth || Wm.ScreenH < RoomyHeight)
+        Resize(RoomyWidth, RoomyHeight);
+    else if (!Panes(PanePopup).empty() || (!(roomy(PaneModelView) && roomy(PaneMainPanel)) && !OneIn(4)))
+        Key(SDLK_SPACE, KMOD_LCTRL);
+    Pause();
+}
+
+void RandomUser::TryToPress(std::string_view caption) {
+    Pause();
+    if (Shows(caption)) Press(caption);
+}
+
+void RandomUser::TryToChoose() {
+    Pause();
+    const auto menus = Widgets(WidgetMenu);
+    if (!menus.empty())
+        Choose(Below(std::min(dynamic_cast<PTK_Menu&>(*menus[0].Widget).Count(), RowsOfMenu)));
+}
+
+void RandomUser::ShowPage(int page) {
+    if (!Panes(PaneMainPanel).empty() && Pane<PWM_MainPanel>(PaneMainPanel).Page == page) return;
+    Move({Wm.ScreenW / 2, Wm.ScreenH / 2});
+    Key(SDLK_SPACE);
+    if (const auto buttons = Widgets(WidgetButton); page < std::ssize(buttons)) Click(buttons[page].Middle());
+    Pause();
+}
+
+void RandomUser::KeyInView(SDLKey key, int modifiers) {
+    Move(OnScreen({}));
+    Key(key, modifiers);
+}
+
+void RandomUser::EditVertices(bool on) {
+    if (Scene.Mode(ModeEdit) != on) KeyInView(SDLK_TAB);
+}
+
+void RandomUser::Pick(Spot at, SDLKey modifier) {
+    Hold(modifier);
+    Click(at, SDL_BUTTON_RIGHT);
+    LetGo(modifier);
+}
+
+int RandomUser::Make(PrimitiveCode code) {
+    ShowPage(PagePrimitives);
+    TryToPress(PrimitiveButtons[code]);
+    EditVertices(false);
+    KeyInView(SDLK_g);
+    for (int steps = 0; steps < 2; ++steps) {
+        Pause();  // a view follows the pointer once between two redraws
+        Move(Near(Pointer, 100));
+    }
+    Click(Pointer);
+    return Scene.CurrentID;
+}
+
+void RandomUser::MakeAny() { Make(PrimitiveCode(Below(PrimitiveCount))); }
+
+void RandomUser::NeedObject() {
+    if (!Scene.CurrentID) MakeAny();
+}
+
+void RandomUser::UseWidgets() {
+    Pause();
+    for (int count = Between(2, 8); count > 0; --count) UseWidget();
+}
+
+void RandomUser::Transform() {
+    NeedObject();
+    EditVertices(OneIn(2));
+    for (int picks = Below(4); picks > 0; --picks) Pick(OnObject(Scene.CurrentID), SDLK_LSHIFT);
+    KeyInView(SDLKey(AnyOf(std::string_view("grs"))));
+    if (OneIn(4)) Key(SDLK_d, KMOD_LSHIFT);
+    for (int steps = Between(2, 5); steps > 0; --steps) {
+        Pause();
+        OneIn(4) ? ToggleModifier() : Move(Near(Pointer, 100));
+    }
+    OneIn(3) ? Key(SDLK_ESCAPE) : Click(Pointer);
+}
+
+void RandomUser::Extrude() {
+    // All the points of a curve are a boundary, and what is extruded stays selected.
+    Make(OneIn(2) ? PrimitiveCurve : PrimitiveCircle);
+    EditVertices(true);
+    KeyInView(SDLK_a);
+    for (int rounds = Between(1, 4); rounds > 0; --rounds) {
+        KeyInView(OneIn(5) ? SDLK_x : SDLK_e);
+        TryToChoose();
+        Pause();
+        Wander();
+        Click(OnScreen({}));
+    }
+}
+
+void RandomUser::Loft() {
+    while (Scene.ObjNum() < 3 && !OneIn(8)) MakeAny();
+    EditVertices(false);
+    Pause();
+    Click(OnObject(Scene.CurrentID), SDL_BUTTON_RIGHT);
+    for (int id : Scene.GetIDS())
+        for (int tries = 0; tries < 3 && !Scene.Active(id); ++tries) Pick(OnObject(id), SDLK_LSHIFT);
+    KeyInView(SDLK_l, KMOD_LSHIFT);
+    if (OneIn(3)) UseWidget();
+    TryToPress("Loft Surface");
+}
+
+void RandomUser::Blend() {
+    for (int edges = 0; edges < 2; ++edges) {
+        if (OneIn(2) || !Scene.CurrentID) MakeAny();
+        Pause();
+        const auto mesh = Scene.WCTssPts(Scene.CurrentID);
+        if (!mesh.empty()) Pick(OnScreen(edges == 0 ? mesh.front() : mesh.back()), SDLK_LCTRL);
+    }
+    KeyInView(SDLK_b, KMOD_LSHIFT);
+    if (OneIn(2)) UseWidget();
+    TryToPress("Blend Surfaces");
+}
+
+void RandomUser::Rebuild() {
+    NeedObject();
+    KeyInView(SDLK_r, KMOD_LSHIFT);
+    for (std::size_t k = 0; k < Widgets(WidgetSlider).size(); ++k)
+        if (!OneIn(3)) Pull(Widgets(WidgetSlider)[k].Knob(), 30);
+    TryToPress(AnyOf(std::array{"Centripetal", "Chord", "Universal"}));
+    TryToPress("Rebuild");
+}
+
+void RandomUser::TypeNumbers() {
+    NeedObject();
+    const bool knots = OneIn(2);
+    KeyInView(knots ? SDLK_k : SDLK_n);
+    UseWidgets();
+    TryToPress(knots ? "Apply" : "OK");
+}
+
+void RandomUser::Delete() {
+    NeedObject();
+    KeyInView(SDLK_x);
+    TryToChoose();
+}
+
+void RandomUser::ClearScene() {
+    TidyUp();
+    KeyInView(SDLK_x, KMOD_LCTRL);
+    TryToChoose();
+}
+
+void RandomUser::Quit() {
+    KeyInView(SDLK_q);
+    TryToChoose();
+}
+
+void RandomUser::UseObjectTools() {
+    NeedObject();
+    ShowPage(PageObjectTools);
+    UseWidgets();
+}
+
+void RandomUser::UseMaterials() {
+    ShowPage(PageMaterials);
+    for (int count = Between(1, 5); count > 0 && Shows("MA:"); --count) {
+        const Rect name = Find("MA:").Box;
+        Click({name.X - name.H / 2, name.Y + name.H / 2});  // the button to its left opens the menu
+        for (const ShownWidget& menu : Widgets(WidgetMenu))
+            if (OneIn(2)) Pull({menu.Box.Right() - 8, menu.Box.Y + 8}, 50);  // its knob
+        TryToChoose();
+        Pause();
+    }
+    UseWidgets();
+}
+
+void RandomUser::UseConstructionPage() {
+    ShowPage(PageConstruction);
+    UseWidgets();
+}
+
+void RandomUser::Render() {
+    ShowPage(PageRender);
+    if (OneIn(2)) UseWidgets();
+    TryToPress("Render");
+    for (int passes = OneIn(8) ? 60 : 3; passes > 0; --passes) OneIn(6) ? Gesture() : void(Idle());
+    TryToPress("Cancel Render");
+}
+
+void RandomUser::UseSettings() {
+    if (Panes(PaneControlPanel).empty()) return;
+    const Rect panel = Pane(PaneControlPanel).Bounds();
+    Drag({panel.W / 2, panel.Bottom() + 2}, {panel.W / 2, Between(100, 130)});
+    UseWidgets();
+}
+
+void RandomUser::Rearrange() {
+    for (int count = Between(10, 50); count > 0; --count) {
+        UseBar();
+        if (OneIn(15)) Strike(SDLKey(Between(SDLK_F1, SDLK_F3)));
+    }
+}
+
+void RandomUser::WriteNotes() {
+    KeyInView(SDLK_F3);
+    Pause();
+    Click(Pointer);
+    for (int count = Below(30); count > 0; --count) OneIn(3) ? Type("a few words ") : Edit();
+    TryToPress("Save Notes");
+}
+
+void RandomUser::Transfer(SDLKey key, std::string_view button, std::string_view format) {
+    KeyInView(key);
+    TryToPress(format);
+    TryToPress("/");
+    Type(format);
+    Key(SDLK_RETURN);
+    TryToPress(button);
+}
+
+void RandomUser::SaveAndLoad() {
+    NeedObject();
+    const char* format = AnyOf(std::array{"nurbs", "nurbs", "3dm", "3dm", "DXF"});
+    Transfer(SDLK_F2, "Save File", format);
+    Transfer(SDLK_F1, "Load File", format);
+}
+
+void RandomUser::Browse() {
+    KeyInView(OneIn(2) ? SDLK_F1 : SDLK_F2);
+    UseWidgets();
+}

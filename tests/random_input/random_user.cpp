@@ -1,0 +1,64 @@
+#include "tests/random_input/random_user.h"
+
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include "tests/random_input/invariants.h"
+
+namespace {
+
+constexpr int CoarseTess = 8, SmallImage = 48;
+constexpr int MostObjects = 8, MostPoints = 400;
+
+}  // namespace
+
+RandomUser::RandomUser(unsigned seed, Tour& tour) : Dog(seed), Log(tour), Dice(seed) {
+    // The font is the first file that the save pane offers to overwrite.
+    std::filesystem::permissions(Folder / ".Pfont", std::filesystem::perms::owner_read);
+    Wm.Tracer->Size(SmallImage, SmallImage);
+}
+
+void RandomUser::Walk(int events) {
+    ASSERT_TRUE(Confinement::Holds());
+    while (Events < events && !testing::Test::HasFailure()) {
+        Do(SceneIsLarge() ? &RandomUser::ClearScene : &RandomUser::Errand);
+        for (int gestures = Below(12); gestures > 0; --gestures) Do(&RandomUser::Gesture);
+        if (OneIn(4)) CheckRoundTrip(Wm, Folder / "check");
+    }
+    CheckRoundTrip(Wm, Folder / "check");
+}
+
+void RandomUser::Send(const SDL_Event& event) {
+    if (testing::Test::HasFailure()) return;
+    Dog.Feed(++Events);
+    Log.Follow(Wm, [&] { Loop.Handle(event); });
+    Economize();
+    if (++Pending >= EventsPerPass) {
+        Pending = 0;
+        Wm.Update();
+    }
+    CheckInput(Wm);
+}
+
+void RandomUser::Do(Deed deed) {
+    if (testing::Test::HasFailure()) return;
+    EventsPerPass = AnyOf(std::array{1, 3, 8, 20, 50, 50});
+    (this->*deed)();
+    CheckTiling(Wm);
+    CheckNumbers(Scene);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+void RandomUser::Economize() {
+    for (int id : Scene.GetIDS())
+        if (Scene.GetTess(id, DirU) > 2 * CoarseTess) Scene.ChangeTess(CoarseTess);
+    PRT_RayTracer& tracer = *Wm.Tracer;
+    tracer.PacketSize = std::min(tracer.PacketSize, SmallImage);
+    tracer.PacketTime = 0.001f;
+}
+
+bool RandomUser::SceneIsLarge() const {
+    int points = 0;
+    for (int id : Scene.GetIDS()) points += Scene.Length(id, DirU) * Scene.Length(id, DirV);
+    return Scene.ObjNum() > MostObjects || points > MostPoints;
+}
