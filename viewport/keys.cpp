@@ -54,7 +54,7 @@ void ModelView::VertexKey() {
         case SDLK_TAB:
             if (KeyTable::ShiftInMask()) {
                 Manager->Mode(ModeEdit, true);
-            } else if (id) {
+            } else if (id || Manager->Mode(ModeEdit)) {  // in that mode no object could be picked
                 Manager->DeactivateAllv(id);
                 Manager->Mode(ModeEdit, !Manager->Mode(ModeEdit));
                 Cursors::SetCursor(Manager->Mode(ModeEdit) ? CursorHollowCross : CursorArrow);

@@ -176,6 +176,11 @@ TEST_F(Picking, TabAndAWorkOnTheCurrentObjectsPoints) {
     Type(SDLK_TAB);
     EXPECT_FALSE(Scene.Mode(ModeEdit));
     EXPECT_EQ(Scene.CPSel(id), 0);
+
+    Type(SDLK_TAB);
+    Scene.CurrentID = 0;
+    Type(SDLK_TAB);
+    EXPECT_FALSE(Scene.Mode(ModeEdit)) << "the mode can be left once its object is gone";
 }
 
 }  // namespace
