@@ -1,5 +1,6 @@
 #include "platform/video.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/retained_frame.h"
@@ -21,6 +22,13 @@ bool Video::Start() {
 }
 
 bool Video::SetMode(int width, int height, bool fullScreen) {
+    // sdl12-compat would try any size, and may never come back from an absurd one.
+    constexpr int LongestSide = 16384;
+    if (std::min(width, height) < 0 || std::max(width, height) > LongestSide) {
+        SDL_SetError("Invalid width or height");
+        return false;
+    }
+
     const Uint32 flags = SDL_OPENGL | SDL_RESIZABLE | (fullScreen ? SDL_FULLSCREEN : 0);
     const SDL_Surface* screen = SDL_SetVideoMode(width, height, BPP, flags);
     if (!screen) return false;
