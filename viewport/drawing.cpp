@@ -1,4 +1,5 @@
 // A frame of a 3-D view: the grid, the scene and the axes.
+#include "core/scene/draw_grid.h"
 #include "platform/gl_state.h"
 #include "viewport/model_view.h"
 
@@ -7,16 +8,14 @@ namespace {
 constexpr double AxisLength = 3;
 constexpr std::array GridCenterColor = {0.1f, 0.2f, 0.4f};
 
-void Vertex(Point3d p) { glVertex3d(p.x, p.y, p.z); }
-
 }  // namespace
 
 void Axes(const AxisLines& ends) {
     const ScopedPrimitive lines(GL_LINES);
     for (Axis axis : {AxisX, AxisY, AxisZ}) {
         glColor3f(axis == AxisX, axis == AxisY, axis == AxisZ);
-        Vertex(ends[2 * axis]);
-        Vertex(ends[2 * axis + 1]);
+        EmitVertex(ends[2 * axis]);
+        EmitVertex(ends[2 * axis + 1]);
     }
 }
 
@@ -39,7 +38,7 @@ void ModelView::Grid() const {
     const ScopedPrimitive lines(GL_LINES);
     for (int i = 0; i < GridLines; ++i) {
         glColor3fv(i == GridLines / 2 ? GridCenterColor.data() : Manager->GridColor.data());
-        for (const auto& ends : GridEnds) Vertex(ends[i]);
+        for (const auto& ends : GridEnds) EmitVertex(ends[i]);
     }
 }
 
@@ -54,10 +53,7 @@ void ModelView::Draw() {
     LoadCamera();
 
     Grid();
-    {
-        const ScopedEnable depthTest(GL_DEPTH_TEST);
-        DrawScene(Shaded, /*edgePick=*/false);
-    }
+    DrawScene(Shaded, /*edgePick=*/false);
     if (ShowAxes) Axes(AxisEnds);
 
     if (FirstDraw) ViewMatrix = VertexOps::Euler2Matrix(PendingAngles);

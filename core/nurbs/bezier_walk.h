@@ -21,6 +21,8 @@ public:
     int StartInsertions = -1, EndInsertions = -1;
 
     bool IsFirst() const { return StartIndex == Degree; }
+    /// The first point of the changed segment that is left once Start has been removed again.
+    int FirstKept() const { return StartInsertions > 0 ? (StartInsertions + 2) / 2 : 1; }
 
 private:
     void InsertEnd();

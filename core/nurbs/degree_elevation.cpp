@@ -24,7 +24,7 @@ std::vector<Point3d> ElevateSegment(const std::vector<Point3d>& segment, int t) 
 
 /// Takes the knot between the line so far and the next segment out again, as often as it was inserted.
 /// The first removal only drops a point; each further one also moves the points on either side.
-void RemoveStartKnot(const BezierWalk& walk, int firstKept, Line& line, std::vector<Point3d>& segment) {
+void RemoveStartKnot(const BezierWalk& walk, Line& line, std::vector<Point3d>& segment) {
     std::vector<Point3d>& q = line.Points;
     const std::vector<double>& knots = line.Knots;
     const int kind = std::ssize(knots), ph = std::ssize(segment) - 1;
@@ -39,7 +39,7 @@ void RemoveStartKnot(const BezierWalk& walk, int firstKept, Line& line, std::vec
                 const float alpha = share(i, walk.Start);
                 q[i] = alpha * q[i] + (1.0 - alpha) * q[i - 1];
             }
-            if (j >= firstKept) {
+            if (j >= walk.FirstKept()) {
                 const bool before = j - tr <= kind - ph + walk.StartInsertions;
                 const float gamma =
                     before ? (walk.End - float(knots[j - tr])) / (walk.End - walk.Start) : beta;
@@ -56,14 +56,13 @@ Line ElevateLine(const Line& line, int t) {
     Line result{{line.Points.front()}, std::vector(ph + 1, line.Knots.front())};
 
     for (BezierWalk walk(line); walk.Next();) {
-        // Removing the knots at both ends leaves these points of the elevated segment.
-        const int firstKept = walk.StartInsertions > 0 ? (walk.StartInsertions + 2) / 2 : 1;
+        // The points after this one go when the knot at the end is removed.
         const int lastKept = walk.EndInsertions > 0 ? ph - (walk.EndInsertions + 1) / 2 : ph;
 
         std::vector<Point3d> segment = ElevateSegment(walk.Points, t);
-        RemoveStartKnot(walk, firstKept, result, segment);
+        RemoveStartKnot(walk, result, segment);
         if (!walk.IsFirst()) result.Knots.insert(result.Knots.end(), ph - walk.StartInsertions, walk.Start);
-        for (int i = firstKept; i <= lastKept; ++i) result.Points.push_back(segment[i]);
+        for (int i = walk.FirstKept(); i <= lastKept; ++i) result.Points.push_back(segment[i]);
     }
     result.Knots.insert(result.Knots.end(), ph + 1, line.Knots.back());
     return result;

@@ -65,9 +65,8 @@ std::optional<Line> ReduceLine(const Line& line) {
         }
         if (!RemoveStartKnot(walk, result, segment, errors)) return std::nullopt;
 
-        const int firstKept = walk.StartInsertions > 0 ? (walk.StartInsertions + 2) / 2 : 1;
         if (!walk.IsFirst()) result.Knots.insert(result.Knots.end(), ph - walk.StartInsertions, walk.Start);
-        result.Points.insert(result.Points.end(), segment.begin() + firstKept, segment.end());
+        result.Points.insert(result.Points.end(), segment.begin() + walk.FirstKept(), segment.end());
     }
     result.Knots.insert(result.Knots.end(), ph + 1, line.Knots.back());
     return result;
