@@ -113,6 +113,7 @@ TEST_F(Input, EditingHoldsTheKeysUntilItEndsOrItsPaneIsHidden) {
     TurnTo(PageMaterials);
     Press("MA:");
     Move(InView);
+    Send({.type = SDL_VIDEOEXPOSE});  // a refresh leaves what is being edited
     Type(" q");
     EXPECT_EQ(Wm.Materials.Name(1), "Brass q") << "not the \"None\" that the field showed";
     Key(SDLK_RETURN);

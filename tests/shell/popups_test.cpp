@@ -29,6 +29,8 @@ TEST_F(Popups, CloseWhenThePointerStraysAndStayOnTheScreen) {
     Move({254, 201});
     EXPECT_EQ(PopupCount(), 0);
 
+    KeyAt({2, 2}, SDLK_q);
+    EXPECT_EQ(Box(), (Rect{0, 0, 175, 50}));
     KeyAt({719, 539}, SDLK_q);
     EXPECT_EQ(Box(), (Rect{545, 490, 175, 50}));
     Choose();

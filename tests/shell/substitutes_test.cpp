@@ -71,6 +71,13 @@ TEST_F(FileManager, BrowsesByClickingTypingAndScrolling) {
     EXPECT_TRUE(Panes(PaneFileManager).empty()) << "a directory only closes the pane";
 }
 
+TEST_F(FileManager, StartsInAFolderWithABackslashInItsName) {
+    std::filesystem::create_directory(Wm.WorkDir = Folder / "a\\b");
+    std::filesystem::copy(Folder / ".Pfont", Wm.WorkDir);
+    KeyAt(InView, SDLK_F2);
+    EXPECT_EQ(Shown(), Folder / "a\\b/");
+}
+
 TEST_F(FileManager, AFailureKeepsThePaneOpenAndSaysWhy) {
     for (auto [key, button] : {std::pair{SDLK_F1, "Load File"}, {SDLK_F2, "Save File"}}) {
         KeyAt(InView, key);

@@ -130,6 +130,14 @@ TEST_F(TextArea, TheCursorStaysOnItsLineAndInViewAsTheTextGrows) {
     EXPECT_EQ(Area->Text(), std::string(blankLines).insert(33, "a\na\na\na\na\na\na\na\n"));
 }
 
+TEST_F(TextArea, ALineTooLongToShowIsCutInsteadOfLeftOut) {
+    Area->W = 300;
+    Area->Text(std::string(30, 'H'));
+    const Picture start = FullFrame().Crop(0, 0, 80, 18);
+    Area->W = 108;
+    EXPECT_TRUE(FullFrame().Crop(0, 0, 80, 18) == start);
+}
+
 TEST_F(TextArea, FollowsItsScrollBar) {
     Area->H = 200;
     Area->Resize();

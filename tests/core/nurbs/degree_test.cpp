@@ -36,7 +36,15 @@ TEST(Degree, APeriodicDirectionIsClampedFirst) {
     const auto before = SampledGrid(Unweighted(torus));
     ASSERT_TRUE(NURBS_Degree::Elevate(&torus, 1, 0));
     EXPECT_THAT(torus.KnotTypes, ElementsAre(KnotsOpen, KnotsPeriodic));
+    EXPECT_THAT(torus.CyclicFlags, ElementsAre(false, true));
     EXPECT_THAT(SampledGrid(torus), SameShapeAs(before, 1e-5));
+
+    // Evenly spaced points make a straight line, which a lower degree holds exactly.
+    Object_NURBS line = Unweighted(Primitive(PrimitiveCircle));
+    for (int k = 0; k < line.PointCount(); ++k) line.CtlPts[k] = {double(k), 0, 0};
+    const auto straight = SampledGrid(line);
+    ASSERT_TRUE(NURBS_Degree::Reduce(&line, 1, 0));
+    EXPECT_THAT(SampledGrid(line), SameShapeAs(straight, 1e-2));
 }
 
 TEST(Degree, ReductionResetsTheWeightsAndKeepsTheEnds) {

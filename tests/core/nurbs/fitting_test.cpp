@@ -39,6 +39,7 @@ TEST(Fitting, ARebuiltTorusIsOpenWithItsSeamShut) {
     ASSERT_TRUE(NURBS_Fitting::GlobalInterp(&torus, &torus, 9, 12, ParamCentripetal));
     ASSERT_THAT(torus.Length, ElementsAre(9, 12));
     EXPECT_THAT(torus.KnotTypes, ElementsAre(KnotsOpen, KnotsOpen));
+    EXPECT_THAT(torus.CyclicFlags, ElementsAre(false, false));
     EXPECT_TRUE(torus.RecalcKnots);
     EXPECT_THAT(torus.Tess, ElementsAre(40, 40));
     for (int j = 0; j < 12; ++j) EXPECT_THAT(torus.CtlPts[j], IsNear(torus.CtlPts[8 * 12 + j], 1e-5));
