@@ -67,21 +67,23 @@ void PTK_Slider_Horz::Draw() {
 
 void PTK_Slider_Horz::Handle(const PTK_Event& event) {
     if (event.Type == EventKey) return;
-    if (event.IsPress() && Movable() && OnKnob(event.X, event.Y)) Active = true;
+    if (event.IsPress() && Movable() && OnKnob(event.X, event.Y)) {
+        Active = true;
+        GrabX = event.X;
+        GrabValue = CurrentValue;
+    }
     if (event.IsRelease()) Active = false;
     if (event.Type == EventMotion && Active && Movable()) Drag(event.X);
     if (Active || event.IsRelease()) MarkDirty();
-    LastX = event.X;
 }
 
+// The value goes by the whole way since the grab, so that coming back gives exactly what it was.
 void PTK_Slider_Horz::Drag(int x) {
-    const float fraction = (x - LastX) / TrackLength();
-    const float offset = CurrentValue - Minimum + fraction * Range();
-    if (x < X + ValueWidth()) {
+    if (x < std::min(X + ValueWidth(), GrabX)) {
         CurrentValue = Minimum;
-    } else if (x > X + TrackEnd * W || offset >= Range()) {
+    } else if (x > std::max<double>(X + TrackEnd * W, GrabX)) {
         CurrentValue = Maximum;
     } else {
-        CurrentValue = Minimum + std::max(offset, 0.0f);
+        CurrentValue = std::clamp<float>(GrabValue + (x - GrabX) / TrackLength() * Range(), Minimum, Maximum);
     }
 }

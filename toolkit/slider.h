@@ -48,5 +48,6 @@ private:
     bool OnKnob(int x, int y) const;
     void Drag(int x);
 
-    int LastX = 0;  ///< The pointer at the previous motion.
+    int GrabX = 0;  ///< The pointer when it took hold of the knob.
+    float GrabValue = 0;
 };

@@ -46,8 +46,6 @@ void ModelView::EndDrag() {
 }
 
 void ModelView::ClearModes() {
-    // The steps of a rotate leave the normals as they were, and a restored backup isn't evaluated at all.
-    if (RunningTransform()) Manager->ReCalcTssPts(Manager->CurrentID);
     EndDrag();
 
     const bool edit = Manager->Mode(ModeEdit);

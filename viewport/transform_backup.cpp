@@ -42,4 +42,5 @@ void TransformBackup::Restore() {
     Manager->SIZ(start.ID, start.SIZ);
     Manager->UpdateMRM(start.ID, start.MRM);
     for (int i : start.Selected) Manager->CP(start.ID, i, start.Points[i]);
+    Manager->ReCalcTssPts(start.ID);
 }

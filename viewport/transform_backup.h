@@ -13,6 +13,7 @@ struct Pose {
     std::vector<Point3d> Points;  ///< The local control points.
     std::vector<int> Selected;    ///< The indexes of the selected ones.
 
+    Point3d InWorld(int index) const { return MRM * Scaled(Points[index], SIZ) + COR; }
     bool operator==(const Pose&) const = default;
 };
 

@@ -30,16 +30,24 @@ Point3d Snapped(Point3d move) {
     return move;
 }
 
-/// The middle of the box around the selected points, once `rotation` has turned them.
-Point3d SelectionCenter(const Pose& pose, const Matrix4& rotation = VertexOps::IdentMatrix()) {
-    std::vector<Point3d> points;
-    for (int i : pose.Selected) points.push_back(rotation * pose.Points[i]);
-    return BoundingBox(points).Center();
+/// What a rotate or a size leaves in place: the middle of the box around the selected points as they are
+/// in the world, or else the object's position.
+Point3d Pivot(const Pose& pose, bool edit) {
+    if (!edit) return pose.COR;
+    std::vector<Point3d> places;
+    for (int i : pose.Selected) places.push_back(pose.InWorld(i));
+    return BoundingBox(places).Center();
 }
 
-/// Puts each selected point where `move` takes its local place at the start.
+/// Puts each selected point where `move` takes its place in the world at the start. With a scale of zero
+/// there is no way back from the world, and the scene manager ignores the point that isn't finite.
 void MoveSelected(Object_Manager& manager, const Pose& start, const auto& move) {
-    for (int i : start.Selected) manager.UpdateVERT(start.ID, i, move(start.Points[i]), {});
+    const Matrix4 unrotate = VertexOps::InvertMatrix(start.MRM);
+    for (int i : start.Selected) {
+        const Point3d way = unrotate * (move(start.InWorld(i)) - start.InWorld(i));
+        const Point3d local{way.x / start.SIZ.x, way.y / start.SIZ.y, way.z / start.SIZ.z};
+        manager.UpdateVERT(start.ID, i, start.Points[i] + local, {});
+    }
 }
 
 }  // namespace
@@ -81,10 +89,7 @@ void ModelView::GrabTo(Point3d place) {
     const Point3d move = Snapped(place - DragStart);
 
     if (Manager->Mode(ModeEdit)) {
-        const Point3d turned = VertexOps::InvertMatrix(start.MRM) * move;
-        const Point3d local{turned.x / start.SIZ.x, turned.y / start.SIZ.y, turned.z / start.SIZ.z};
-        if (!IsFinite(local)) return;  // a scale of zero
-        MoveSelected(*Manager, start, [&](Point3d p) { return p + local; });
+        MoveSelected(*Manager, start, [&](Point3d p) { return p + move; });
     } else {
         const Point3d position = start.COR + move;
         Manager->UpdateCOR(start.ID, position.x, position.y, position.z);
@@ -104,8 +109,8 @@ std::optional<ModelView::Lever> ModelView::LeverAbout(Point3d center, Point3d po
 void ModelView::MouseRotate(int x, int y) {
     const Pose start = BeginStep(BottomUp(x, y));
     const bool edit = Manager->Mode(ModeEdit);
-    const Point3d center = edit ? SelectionCenter(start, start.MRM) : Point3d{};  // from COR
-    const auto lever = LeverAbout(start.COR + center, BottomUp(x, y));
+    const Point3d center = Pivot(start, edit);
+    const auto lever = LeverAbout(center, BottomUp(x, y));
     if (!lever) return;
 
     double degrees = PlexaraMath::AngleSwept(lever->From.x, lever->From.y, lever->To.x, lever->To.y);
@@ -114,10 +119,7 @@ void ModelView::MouseRotate(int x, int y) {
         VertexOps::InvertMatrix(ViewMatrix) * VertexOps::MakeZMatrix(PlexaraMath::DtoR(degrees)) * ViewMatrix;
 
     if (edit) {
-        const Matrix4 toLocal = VertexOps::InvertMatrix(start.MRM);
-        MoveSelected(*Manager, start, [&](Point3d p) {
-            return toLocal * (aboutLineOfSight * (start.MRM * p - center) + center);
-        });
+        MoveSelected(*Manager, start, [&](Point3d p) { return center + aboutLineOfSight * (p - center); });
         Manager->ReCalcTssPts(start.ID);
     } else {
         Manager->UpdateMRM(start.ID, aboutLineOfSight * start.MRM);
@@ -129,8 +131,8 @@ void ModelView::MouseRotate(int x, int y) {
 void ModelView::MouseSize(int x, int y) {
     const Pose start = BeginStep(BottomUp(x, y));
     const bool edit = Manager->Mode(ModeEdit);
-    const Point3d center = edit ? SelectionCenter(start) : Point3d{};  // from COR
-    const auto lever = LeverAbout(start.COR + center, BottomUp(x, y));
+    const Point3d center = Pivot(start, edit);
+    const auto lever = LeverAbout(center, BottomUp(x, y));
     if (!lever) return;
 
     double factor = Norm(lever->To) / Norm(lever->From);

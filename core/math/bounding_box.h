@@ -22,4 +22,5 @@ struct BoundingBox {
 
     Point3d Center() const { return 0.5 * Min + 0.5 * Max; }
     Point3d Extent() const { return Max - Min; }
+    double Diagonal() const { return Norm(Extent()); }
 };

@@ -91,6 +91,9 @@ std::vector<std::vector<Point3d>> RowsFromEdge(const Object_NURBS& net, Boundary
 }  // namespace
 
 bool NURBS_Construct::Loft(Object_NURBS* result, std::span<Object_NURBS* const> sections, int vOrder) {
+    if (!std::ranges::all_of(sections, &Object_NURBS::IsCurve))
+        return Refuse("only curves can be lofted, and a surface is among the picked objects");
+
     std::vector<Profile> profiles;
     for (const Object_NURBS* section : sections)
         profiles.emplace_back(*section, section->Length[DirU] == 1 ? DirV : DirU);

@@ -82,7 +82,7 @@ std::optional<Line> ElevateLineFaithfully(const Line& line, int t) {
     // Of the line's size. A short line far from the origin has the rounding errors of that distance.
     constexpr double Tolerance = 1e-3, ShareOfDistance = 0.01;
     const BoundingBox box(line.Points);
-    const double limit = Tolerance * (Norm(box.Extent()) + ShareOfDistance * Norm(box.Center()));
+    const double limit = Tolerance * (box.Diagonal() + ShareOfDistance * Norm(box.Center()));
 
     Line elevated = ElevateLine(line, t);
     for (std::size_t span = line.Order() - 1; span < line.Points.size(); ++span) {

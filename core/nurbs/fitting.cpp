@@ -6,6 +6,7 @@
 #include "core/model/grid_line.h"
 #include "core/nurbs/generate.h"
 #include "core/nurbs/knot.h"
+#include "core/nurbs/line.h"
 #include "core/nurbs/refusal.h"
 
 using Values = NURBS_Knot::Values;
@@ -19,23 +20,29 @@ constexpr int LongestInvertedLine = 256;
 
 /// Parameters that rise from point to point. No curve passes through two points at one parameter.
 std::optional<Values> Parameters(std::span<const Point3d> points, Parameterisation param) {
-    constexpr double SmallestStep = 1e-7;
+    // Of the polygon's length. Samples are only as exact as single precision, so closer ones coincide.
+    constexpr double SmallestStep = 1e-6;
 
-    const std::optional<Values> t = param == ParamChord         ? NURBS_Knot::Chord(points)
-                                    : param == ParamCentripetal ? NURBS_Knot::Centripetal(points)
-                                                                : NURBS_Knot::Universal(points);
+    if (param == ParamUniversal) return NURBS_Knot::Universal(points);
+    const std::optional<Values> chord = NURBS_Knot::Chord(points);
     const auto tooClose = [](double a, double b) { return b - a < SmallestStep; };
-    return t && std::ranges::adjacent_find(*t, tooClose) == t->end() ? t : std::nullopt;
+    if (!chord || std::ranges::adjacent_find(*chord, tooClose) != chord->end()) return std::nullopt;
+    return param == ParamChord ? chord : NURBS_Knot::Centripetal(points);
 }
 
-/// The equations of an interpolation: row i has its p + 1 coefficients from column First[i] on.
+/// Equations of which row i has all its coefficients from column First[i] on.
 struct BandedSystem {
     DenseMatrix Band;
     std::vector<int> First;
 
+    /// All zeros, with room for `reach` coefficients on either side of the diagonal.
+    BandedSystem(int rows, int reach) : Band(rows, std::min(2 * reach + 1, rows)) {
+        for (int i = 0; i < rows; ++i) First.push_back(std::clamp(i - reach, 0, rows - Band.Columns));
+    }
+    /// Row i gives the point at t[i] of a curve of degree `p`.
     BandedSystem(int p, const Values& t, const Values& knots) : Band(t.size(), p + 1) {
         for (int i = 0; i < Band.Rows; ++i) {
-            const int span = NURBS_Knot::FindSpan(Band.Rows, p, t[i], knots);
+            const int span = NURBS_Knot::FindSpan(knots.size() - p - 1, p, t[i], knots);
             NURBS_Knot::BasisFuns(span, t[i], p, knots, &Band.At(i, 0));
             First.push_back(span - p);
         }
@@ -44,7 +51,7 @@ struct BandedSystem {
     double& At(int row, int column) { return Band.At(row, column - First[row]); }
 };
 
-// The system is totally positive, so neither way of solving it needs to exchange rows.
+// Our systems are totally positive or positive definite, so neither way of solving needs to exchange rows.
 
 std::vector<Point3d> SolveByInversion(BandedSystem system, std::vector<Point3d> q) {
     const int n = std::ssize(q);
@@ -76,6 +83,28 @@ std::vector<Point3d> SolveInsideBand(BandedSystem system, std::vector<Point3d> q
     return q;
 }
 
+/// The curve on clamped `knots` that has the ends of the evenly spaced `samples`, and between them the least
+/// squared distance from them (The NURBS Book, 9.4.1).
+Line LeastSquares(const std::vector<Point3d>& samples, int p, const Values& knots) {
+    const int count = knots.size() - p - 1, last = samples.size() - 1;
+    Values t(samples.size());
+    for (int k = 0; k <= last; ++k) t[k] = knots.back() * k / last;
+
+    BandedSystem basis(p, t, knots), normal(count, p);
+    std::vector<Point3d> right(count);
+    for (int k = 0; k <= last; ++k) {
+        for (int i = std::max(basis.First[k], 1); i < std::min(basis.End(k), count - 1); ++i) {
+            right[i] += basis.At(k, i) * samples[k];
+            for (int j = basis.First[k]; j < basis.End(k); ++j)
+                normal.At(i, j) += basis.At(k, i) * basis.At(k, j);
+        }
+    }
+    normal.At(0, 0) = normal.At(count - 1, count - 1) = 1;
+    right.front() = samples.front();
+    right.back() = samples.back();
+    return {SolveInsideBand(normal, right), knots};
+}
+
 }  // namespace
 
 void NURBS_Fitting::GlobalInterpCurve(std::vector<Point3d>& q, int p, Values& knots, Parameterisation param) {
@@ -96,17 +125,13 @@ bool NURBS_Fitting::GlobalInterp(Object_NURBS* object, const Object_NURBS* shape
     const GridSize counts{nu, nv};
     for (Direction dir : Directions) {
         const bool staysCurve = counts[dir] == 1 && object->Length[dir] == 1;
-        if (counts[dir] < object->Order(dir) && !staysCurve) return true;
+        if (counts[dir] < object->Order(dir) && !staysCurve)
+            return Refuse("there must be more control points than the degree");
     }
     if (std::int64_t(nu) * nv > MaxSamples) return Refuse("a rebuild gives at most 16384 control points");
 
-    Object_NURBS sampled;
-    NURBS_Generate::Duplicate(&sampled, shape);
-    sampled.Tess = counts;
-    NURBS_Generate::Surface(&sampled);
-
+    object->CtlPts = NURBS_Generate::Samples(*shape, counts);
     object->SetLength(nu, nv);
-    object->CtlPts = sampled.TssPts;
     for (Direction dir : Directions) {
         std::vector<Point3d> points(counts[dir]);
         for (int which = 0; which < counts[Other(dir)]; ++which) {
@@ -115,9 +140,28 @@ bool NURBS_Fitting::GlobalInterp(Object_NURBS* object, const Object_NURBS* shape
             GlobalInterpCurve(points, object->Order(dir) - 1, object->KnotVector(dir), param);
             for (int k = 0; k < line.Count; ++k) object->CtlPts[line[k]] = points[k];
         }
-        // Each line found knots of its own, and uniform ones suit them all about equally well.
         object->KnotType(dir, KnotsOpen);
         object->Cyclic(dir, false);
     }
+    // Each line found knots of its own, and uniform ones suit them all about equally well.
+    NURBS_Generate::KnotVector(object);
+    return true;
+}
+
+bool NURBS_Fitting::Approximate(Object_NURBS* object, const Object_NURBS* shape) {
+    constexpr int SamplesPerPoint = 4;
+    GridSize samples = object->Length;
+    for (int& count : samples) count *= count > 1 ? SamplesPerPoint : 1;
+
+    Object_NURBS fit;
+    fit.SetLength(samples[DirU], samples[DirV]);
+    fit.CtlPts = NURBS_Generate::Samples(*shape, samples);
+    for (Direction dir : Directions) {
+        const auto fitLine = [&](const Line& line) {
+            return LeastSquares(line.Points, object->Order(dir) - 1, object->Knots[dir]);
+        };
+        if (samples[dir] > 1 && !MapLines(fit, dir, fitLine)) return false;
+    }
+    object->CtlPts = fit.CtlPts;
     return true;
 }

@@ -1,4 +1,4 @@
-// Rebuilding an object with new control-point counts by global interpolation.
+// Rebuilding an object with new control-point counts by fitting a net to samples of it.
 #pragma once
 
 #include <vector>
@@ -10,12 +10,15 @@ enum Parameterisation { ParamChord, ParamCentripetal, ParamUniversal };
 
 class NURBS_Fitting {
 public:
-    /// Takes nu x nv samples and interpolates them in the object's orders, columns first. The result is open,
-    /// non-rational and due for uniform knots. A count below its order leaves the object as it is.
-    /// Returns false, having said why, if the counts are too large. The samples come from `shape`, which may
-    /// be the object itself.
+    /// Takes nu x nv samples of `shape`, which may be the object itself, and interpolates them in the
+    /// object's orders, columns first. The result is open and non-rational, with uniform knots. Returns
+    /// false, having said why, if a count is below its order or the counts are too large.
     static bool GlobalInterp(Object_NURBS* object, const Object_NURBS* shape, int nu, int nv,
                              Parameterisation param);
+
+    /// Moves the control points of such a result to where it is nearest to `shape` as a whole. Unlike an
+    /// interpolation, this can't swing out between the samples.
+    static bool Approximate(Object_NURBS* object, const Object_NURBS* shape);
 
     /// Replaces the points `q` by the control points of the curve of degree `p` through them, and `knots` by
     /// its knots (The NURBS Book, A9.1). Points that no such curve passes through are left as they are.

@@ -10,6 +10,9 @@ public:
     /// the last call, only the part of the grid that they reach is computed again.
     static void Surface(Object_NURBS* object);
 
+    /// The same on a grid of any size, leaving the object as it is.
+    static std::vector<Point3d> Samples(const Object_NURBS& object, GridSize counts);
+
     /// Makes both knot vectors uniform, in steps of 1 from 0, clamped or not according to their types.
     static void KnotVector(Object_NURBS* object);
 

@@ -8,9 +8,20 @@
 
 constexpr int MaxControlPoints = 1 << 20;
 
+/// While one lives, refusals are kept from the user, because the caller has another way to its goal.
+class TentativeEdit {
+public:
+    static inline int Running = 0;
+
+    TentativeEdit() { ++Running; }
+    ~TentativeEdit() { --Running; }
+    TentativeEdit(const TentativeEdit&) = delete;
+    TentativeEdit& operator=(const TentativeEdit&) = delete;
+};
+
 /// Tells the user why nothing has changed. Returns false, for the caller to pass on.
 inline bool Refuse(const char* reason) {
-    std::fprintf(stderr, "Nothing changed: %s.\n", reason);
+    if (!TentativeEdit::Running) std::fprintf(stderr, "Nothing changed: %s.\n", reason);
     return false;
 }
 

@@ -145,3 +145,11 @@ void NURBS_Generate::Surface(Object_NURBS* object) {
     object->CachePts = object->CtlPts;
     object->CacheWeights = object->Weights;
 }
+
+std::vector<Point3d> NURBS_Generate::Samples(const Object_NURBS& object, GridSize counts) {
+    Object_NURBS copy;
+    Duplicate(&copy, &object);
+    copy.Tess = counts;
+    Surface(&copy);
+    return std::move(copy.TssPts);
+}

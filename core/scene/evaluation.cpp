@@ -26,8 +26,7 @@ void Object_Manager::ReCalcTssPts(int id) {
         object->RecalculateKnotVector(false);
     }
     NURBS::Perform(OpGenerateSurface, {object});
-    Object_WC::AllPts(object);
-    CalculateNormals(*object, SmoothShading);
+    ReCalcWCTssPts(id);
 }
 
 Object_NURBS* Object_Manager::Evaluated(int id) {
@@ -40,7 +39,10 @@ void Object_Manager::ReCalcMarked() {
 }
 
 void Object_Manager::ReCalcWCTssPts(int id) {
-    if (Object_NURBS* object = Find(id)) Object_WC::AllPts(object);
+    Object_NURBS* object = Evaluated(id);
+    if (!object) return;
+    Object_WC::AllPts(object);
+    CalculateNormals(*object, SmoothShading);
 }
 
 void Object_Manager::Smooth(bool on) {

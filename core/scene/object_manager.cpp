@@ -1,6 +1,8 @@
 // The lists of the scene manager, and the selection of objects.
 #include "core/scene/object_manager.h"
 
+#include <algorithm>
+
 #include "core/nurbs/generate.h"
 
 namespace {
@@ -72,12 +74,12 @@ std::vector<int> Object_Manager::GetIDS() const {
 
 void Object_Manager::Active(int id, bool on) {
     Object_NURBS* object = Find(id);
-    if (!object || object->Active == on) return;
+    if (!object) return;
     object->Active = on;
-    if (on)
-        Selection.push_front(id);
-    else
+    if (!on)
         std::erase(Selection, id);
+    else if (std::ranges::find(Selection, id) == Selection.end())
+        Selection.push_front(id);
 }
 
 bool Object_Manager::Active(int id) const { return Read(id, &Object_NURBS::Active); }

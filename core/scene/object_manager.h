@@ -178,13 +178,14 @@ public:
     void ReCalcTssPts(int id);
     /// ReCalcTssPts for every object that is marked for it.
     void ReCalcMarked();
-    /// The world points alone.
+    /// The world points and normals alone, after a change of the transform.
     void ReCalcWCTssPts(int id);
     void Smooth(bool on);
     /// Gives every object n x n samples.
     void ChangeTess(int n);
 
-    // Edits of the shape (shape_edits.cpp). One that can't be done says so on stderr and changes nothing.
+    // Edits of the shape (shape_edits.cpp, rebuild.cpp). One that can't be done says so on stderr and changes
+    // nothing.
 
     /// If exactly one boundary line of the net is selected: doubles it and selects the outer copy.
     bool Extrude(int id);
@@ -196,8 +197,9 @@ public:
     /// Moves the local net so that its middle is the local origin.
     void CenterPoints(int id);
     void Subdivide(int id);
+    /// If an order changes, a count below its order is raised to it.
     void Rebuild(int id, int nu, int nv, int orderU, int orderV, Parameterisation param);
-    /// Replaces three or more picked objects by a surface through them, which becomes current.
+    /// Replaces three or more picked curves by a surface through them, which becomes current.
     void Loft(int vOrder);
     /// Adds a surface between the first two flagged edges, and clears all edge flags.
     void Blend(bool twist);

@@ -97,28 +97,9 @@ void Object_Manager::Subdivide(int id) {
         ReCalcTssPts(id);
 }
 
-void Object_Manager::Rebuild(int id, int nu, int nv, int orderU, int orderV, Parameterisation param) {
-    Object_NURBS* object = Evaluated(id);
-    if (!object) return;
-    AllOrNothing(*object, [&](Object_NURBS& copy) {
-        copy.Recalc = true;
-        const int du = orderU - copy.Order(DirU), dv = orderV - copy.Order(DirV);
-        if ((du > 0 || dv > 0) &&
-            !NURBS::Perform(OpDegreeElevate, {&copy}, {std::max(du, 0), std::max(dv, 0)}))
-            return false;
-        // A reduction that gives up leaves the degree as it is; the counts can still be met. One that
-        // succeeds has removed every simple knot, and with them the detail, so the samples come from before
-        // it.
-        Object_NURBS shape = copy;
-        if (du < 0 || dv < 0) NURBS::Perform(OpDegreeReduce, {&copy}, {std::max(-du, 0), std::max(-dv, 0)});
-        return copy.Length == GridSize{nu, nv} ||
-               NURBS::Perform(OpGlobalInterp, {&copy, &shape}, {nu, nv, param});
-    });
-}
-
 void Object_Manager::Loft(int vOrder) {
     constexpr int FewestSections = 3;
-    if (SelectionTotal() < FewestSections) return;
+    if (SelectionTotal() < FewestSections) return void(Refuse("a loft needs three or more picked curves"));
 
     std::vector<Object_NURBS*> objects{&CurrentList->Push()};
     const int result = CurrentList->GetNewObjectID();

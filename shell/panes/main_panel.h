@@ -41,7 +41,6 @@ struct ObjectToolsPage {
     PTK_Slider_Horz *Weight, *NormalLength;
     std::array<PTK_Slider_Horz*, 2> Degrees;  ///< By Direction.
     std::array<PTK_Button*, 3> Mirrors;       ///< By Axis.
-    bool DegreeDragged = false;
 
     explicit ObjectToolsPage(PTK_Window& window);
     void ShowDegrees(const Object_Manager& scene);

@@ -20,16 +20,17 @@ void WeightCallback(PTK_CallbackReason) { Edit().ChangeWeight(Current(), Page().
 void NormalsCallback(PTK_CallbackReason) { Edit().ShowNormals = Page().Normals->Active; }
 void NormalLengthCallback(PTK_CallbackReason) { Edit().NormalLength = Page().NormalLength->Value(); }
 
+int ShownDegree(const Object_Manager& scene, Direction dir) {
+    return std::max(scene.Order(scene.CurrentID, dir) - 1, 1);
+}
+
+template <Direction Dir>
 void DegreeCallback(PTK_CallbackReason reason) {
-    // Setting an order makes the knots uniform, which a stray click or a turn of the wheel must not do.
-    const bool dragged = std::exchange(Page().DegreeDragged, reason == ReasonDrag);
-    if (reason != ReasonRelease || !dragged) return;
-    Object_Manager& scene = Edit();
-    for (Direction dir : Directions) {
-        // The sliders may have been filled from another object than the one that is current now.
-        const int count = scene.Length(Current(), dir), order = Page().Degrees[dir]->Value() + 1;
-        if (count > 1) scene.ChangeOrder(Current(), std::min(order, count), dir);
-    }
+    // Setting an order makes the knots uniform, even if it is the order that the object has.
+    const Object_Manager& scene = PWM_MainPanel::Access->Wm.Scene;
+    const int degree = Page().Degrees[Dir]->Value();
+    if (reason == ReasonRelease && degree != ShownDegree(scene, Dir))
+        Edit().ChangeOrder(Current(), std::min(degree + 1, scene.Length(Current(), Dir)), Dir);
 }
 
 void MirroringCallback(PTK_CallbackReason) {
@@ -52,8 +53,8 @@ ObjectToolsPage::ObjectToolsPage(PTK_Window& window) {
     NormalLength = page.Slider({185, 130, 150, 20}, {0.1f, 10, 0.1f, 1}, NormalLengthCallback);
 
     page.Caption({360, 30, 150, 20}, "Degree");
-    Degrees[DirU] = page.Slider({360, 50, 150, 20}, {1, 1, 1}, DegreeCallback);
-    Degrees[DirV] = Form{window, &VDegree}.Slider({360, 70, 150, 20}, {1, 1, 1}, DegreeCallback);
+    Degrees[DirU] = page.Slider({360, 50, 150, 20}, {1, 1, 1}, DegreeCallback<DirU>);
+    Degrees[DirV] = Form{window, &VDegree}.Slider({360, 70, 150, 20}, {1, 1, 1}, DegreeCallback<DirV>);
     page.Caption({360, 110, 150, 20}, "Surface Mirroring");
     Mirrors[AxisX] = page.Button({360, 130, 50, 20}, "X", MirroringCallback);
     Mirrors[AxisY] = page.Button({410, 130, 50, 20}, "Y", MirroringCallback);
@@ -62,7 +63,7 @@ ObjectToolsPage::ObjectToolsPage(PTK_Window& window) {
 
 void ObjectToolsPage::ShowDegrees(const Object_Manager& scene) {
     for (Direction dir : Directions) {
-        Degrees[dir]->CurrentValue = std::max(scene.Order(scene.CurrentID, dir) - 1, 1);
+        Degrees[dir]->CurrentValue = ShownDegree(scene, dir);
         Degrees[dir]->Max(scene.Length(scene.CurrentID, dir) - 1);
     }
     VDegree.Visible = scene.Length(scene.CurrentID, DirV) > 1;

@@ -105,13 +105,21 @@ TEST_F(MainPanel, StaleDegreeSlidersGiveNoOrderAboveTheCount) {
     EXPECT_EQ(Widgets(WidgetSlider).size(), 3u) << "a curve has no degree in v";
 }
 
-TEST_F(MainPanel, OnlyADragOfADegreeSliderMakesTheKnotsUniform) {
-    const int sphere = Add(PrimitiveSphere);
+TEST_F(MainPanel, ADegreeSliderThatEndsWhereItBeganChangesNothing) {
     TurnTo(PageObjectTools);
-    Click(Widgets(WidgetSlider).at(2).Middle(), SDL_BUTTON_WHEELUP);
-    EXPECT_EQ(Scene.Knot(sphere, 3, DirU), 0.25);
-    Slide(3, 3);
-    EXPECT_EQ(Scene.Knot(sphere, 3, DirU), 1);
+    // The surface's knobs are at the end of their tracks.
+    for (PrimitiveCode code : {PrimitiveSphere, PrimitiveSurface}) {
+        const int id = Add(code);
+        const std::vector<Point3d> before(Scene.WCTssPts(id).begin(), Scene.WCTssPts(id).end());
+        for (int slider : {2, 3}) {
+            const Spot knob = Widgets(WidgetSlider).at(slider).Knob();
+            Move(knob);
+            Down();
+            for (int dx : {1, 3, -2, -3, 3, 0}) Move({knob.X + dx, knob.Y});
+            Up();
+            EXPECT_THAT(Scene.WCTssPts(id), SameShapeAs(before, 0)) << code << ", slider " << slider;
+        }
+    }
 }
 
 TEST_F(MainPanel, TheRenderPageSetsTheTracer) {

@@ -66,7 +66,7 @@ TEST_F(Slider, TheKnobCanBeGrabbedAnywhereOnIt) {
 
 TEST_F(Slider, ADragMovesTheValueInProportionAndStopsAtTheEnds) {
     Press(115, 10);
-    for (auto [x, value] : {std::pair{147, 70}, {191, 100}, {112, 50}, {31, 0}}) {
+    for (auto [x, value] : {std::pair{147, 70}, {191, 100}, {115, 50}, {31, 0}}) {
         Move(x, 100);
         EXPECT_EQ(Widget->Value(), value) << x;
     }

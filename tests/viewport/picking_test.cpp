@@ -183,4 +183,20 @@ TEST_F(Picking, TabAndAWorkOnTheCurrentObjectsPoints) {
     EXPECT_FALSE(Scene.Mode(ModeEdit)) << "the mode can be left once its object is gone";
 }
 
+TEST_F(Picking, ANewObjectIsPickedLikeAnyOther) {
+    for (bool band : {false, true}) {
+        Scene.Purge();
+        for (double y : {-4, 0, 4}) {
+            Scene.DeactivateAllo();
+            Add(PrimitiveCurve, {0, y, 0});
+        }
+        PressKey(SDLK_LSHIFT);
+        if (band)
+            Band(SDL_BUTTON_LEFT, {-5, -7, 0}, {5, 7, 0});
+        else
+            for (double y : {-4, 0, 4, 4}) Pick({0, y, 0});
+        EXPECT_EQ(Scene.SelectionTotal(), 3) << band;
+    }
+}
+
 }  // namespace

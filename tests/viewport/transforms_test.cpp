@@ -110,6 +110,30 @@ TEST_F(Transforms, VerticesRotateAndSizeAboutTheMiddleOfTheSelection) {
     EXPECT_THAT(Shape(), SameShapeAs(turned, Exact));
 }
 
+TEST_F(Transforms, VerticesOfATurnedAndScaledObjectTurnAndSizeWhereTheyAreSeen) {
+    const struct {
+        Point3d Angles, Scale, Center;
+    } cases[] = {{{0, 0, 0}, {2.5, 2.5, 2.5}, {-1.75, -1, 0}},
+                 {{0, 0, 180}, {1, 1, 1}, {3.5, -1, 0}},
+                 {{0, 0, 90}, {2, 0.5, -3}, {2, -4, 0}}};
+    Edit({0, 1, 2, 3});  // the first row, whose middle is at local (-1.5, 0)
+    for (const auto& [angles, scale, center] : cases) {
+        Scene.UpdateROT(ID, angles.x, angles.y, angles.z);
+        Scene.UpdateSIZ(ID, scale.x, scale.y, scale.z);
+        const Point3d c = center;
+        const std::pair<SDLKey, std::vector<Point3d>> results[] = {
+            {SDLK_r, Moved([&](Point3d p) {
+                 return c + Cross({0, 0, 1}, p - c);
+             })},
+            {SDLK_s, Moved([&](Point3d p) { return c + 2 * (p - c); })}};
+        for (const auto& [key, expected] : results) {
+            Run(key, At(c + Point3d{2, 0, 0}), At(c + Point3d{0, 4, 0}));
+            EXPECT_THAT(Shape(), SameShapeAs(expected, Exact)) << char(key) << " about " << c;
+            Type(SDLK_ESCAPE);
+        }
+    }
+}
+
 TEST_F(Transforms, RotateAndSizeSnapOnlyWhileCtrlIsTheLastKey) {
     const Pixel pivot = At(Position), from{pivot.X + 100, pivot.Y};
     const struct {
@@ -132,12 +156,16 @@ TEST_F(Transforms, RotateAndSizeSnapOnlyWhileCtrlIsTheLastKey) {
 }
 
 TEST_F(Transforms, AReleaseEndsARotateWithTheShadingUpToDate) {
+    const int other = Scene.CreatePrimitive(PrimitiveTorus);
+    Scene.COR(other, {-8, 0, 0});
     Type(SDLK_z);
     Type(SDLK_KP2);
     Show(View);
     Run(SDLK_r);
-    Click(SDL_BUTTON_RIGHT, {0, 0});
+    Click(SDL_BUTTON_RIGHT, At({-5, 0, 0}));
+    ASSERT_EQ(Scene.CurrentID, other);
     EXPECT_FALSE(View.Passive(0, 0));
+    Type(SDLK_KP1);  // the light is at the eye, so a turn about the line of sight shows only from elsewhere
     const Picture shown = Show(View);
     Scene.ReCalcTssPts(ID);
     EXPECT_TRUE(Show(View) == shown);
@@ -167,7 +195,7 @@ TEST_F(Transforms, StepsThatHaveNoAnswerChangeNothing) {
 
     Edit({0, 5});
     Scene.UpdateSIZ(ID, 1, 0, 1);
-    Run(SDLK_g);
+    for (SDLKey key : TransformKeys) Run(key);
     Confirm();
     Scene.UpdateSIZ(ID, 1, 1, 1);
     EXPECT_THAT(Shape(), SameShapeAs(before, Exact));

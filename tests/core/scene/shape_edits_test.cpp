@@ -104,18 +104,15 @@ TEST_F(ShapeEdits, RebuildMeetsTheCountsAndOrdersNearTheOldShape) {
     EXPECT_THAT(Grid(curve), SameShapeAs(curveBefore, 0.1));
 }
 
-TEST_F(ShapeEdits, ACircleRebuiltAtALowerDegreeIsStillRound) {
-    const int circle = Add(PrimitiveCircle);
-    Scene.Rebuild(circle, 11, 1, 3, 2, ParamCentripetal);
-    EXPECT_EQ(Orders(circle), (GridSize{3, 2}));
-    for (Point3d p : Grid(circle)) ASSERT_NEAR(Norm(p), 1, 0.05);
-}
-
-TEST_F(ShapeEdits, AnElevationThatRoundingWouldRuinIsRefused) {
-    const int curve = Add(PrimitiveCurve);
-    for (int i = 0; i < 5; ++i) Scene.Subdivide(curve);
-    Scene.ChangeOrder(curve, 16, DirU);
-    ExpectRefused(curve, [&] { Scene.Rebuild(curve, 35, 1, 17, 2, ParamChord); });
+TEST_F(ShapeEdits, ALoftOfASurfaceOrOfWhatRoundingWouldRuinIsRefused) {
+    const int steep = Add(PrimitiveCurve), steeper = AddNet({17, 1}), tube = Add(PrimitiveTube);
+    for (int i = 0; i < 5; ++i) Scene.Subdivide(steep);
+    Scene.ChangeOrder(steep, 16, DirU);
+    Scene.ChangeOrder(steeper, 17, DirU);
+    for (int section : {steep, tube}) {
+        Pick({steeper, section, Add(PrimitiveCurve)});
+        ExpectRefused(section, [&] { Scene.Loft(3); });
+    }
 }
 
 TEST_F(ShapeEdits, TwoTubesBlendToAClosedSleeve) {
