@@ -3,6 +3,7 @@
 
 #include <chrono>
 
+#include "platform/key_table.h"
 #include "platform/retained_frame.h"
 #include "tests/shell/desk/desk.h"
 
@@ -45,6 +46,7 @@ void FirstFrame(benchmark::State& state, const Opener& open) {
         slowest = std::max(slowest, taken.count());
 
         if (desk.Panes(PanePopup).empty()) return state.SkipWithError("the popup didn't open");
+        desk.KeyUp(KeyTable::KS.sym);
         desk.Pane(PanePopup).Destroy = true;
         desk.Wm.SelfDestructCheck();
     }

@@ -12,7 +12,10 @@ bool Video::Start() {
     setenv("SDL12COMPAT_OPENGL_SCALING", "0", /*overwrite=*/true);
     if (SDL_Init(SDL_INIT_VIDEO) < 0) return false;
 
-    BPP = SDL_GetVideoInfo()->vfmt->BitsPerPixel;
+    const SDL_VideoInfo& desktop = *SDL_GetVideoInfo();
+    BPP = desktop.vfmt->BitsPerPixel;
+    DesktopWidth = desktop.current_w;
+    DesktopHeight = desktop.current_h;
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
@@ -30,7 +33,8 @@ bool Video::SetMode(int width, int height, bool fullScreen) {
     }
 
     const Uint32 flags = SDL_OPENGL | SDL_RESIZABLE | (fullScreen ? SDL_FULLSCREEN : 0);
-    const SDL_Surface* screen = SDL_SetVideoMode(width, height, BPP, flags);
+    const SDL_Surface* screen =
+        SDL_SetVideoMode(width ? width : DesktopWidth, height ? height : DesktopHeight, BPP, flags);
     if (!screen) return false;
 
     // Some drivers resize their buffers at a new viewport, others only at a swap.

@@ -6,4 +6,5 @@ struct ViewportRect {
     int W = 0, H = 0;
 
     bool HasArea() const { return W > 0 && H > 0; }
+    bool operator==(const ViewportRect&) const = default;
 };

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "files/file_io.h"
+#include "platform/event_queue.h"
 #include "platform/video.h"
 #include "shell/app/application.h"
 #include "shell/app/command_line.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
     // SDL has made these into its quit event, which is ignored.
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
+    EventQueue::Start();
 
     PWM1 = new Application;
     EventLoop loop(*PWM1, options->FullScreen);

@@ -12,7 +12,7 @@
 #include "platform/response_flags.h"
 #include "platform/viewport_rect.h"
 #include "viewport/border_select.h"
-#include "viewport/transform_backup.h"
+#include "viewport/running_transform.h"
 
 enum TranslateType { TranslatePan = 1, TranslateGrab = 2 };
 enum PickType { PickTypeRegion, PickTypeNearest, PickTypeEdge };
@@ -36,7 +36,7 @@ public:
     Matrix4 ViewMatrix = VertexOps::IdentMatrix();  ///< The rotation of the view.
     Point3d PendingAngles;  ///< The turn of a virtual-sphere drag, until its release adds it to ViewMatrix.
 
-    explicit ModelView(Object_Manager* manager) : Manager(manager), Backup(manager) {}
+    explicit ModelView(Object_Manager* manager) : Manager(manager), Transform(manager) {}
 
     // The camera (camera.cpp).
 
@@ -70,11 +70,11 @@ public:
     /// An orbit, a pan or a rubber band is under way. It needs the pointer's motion and the button's
     /// release, also from outside the 3-D area.
     bool Dragging() const;
+    void EndDrag();
     /// Ends whatever operation is running, and keeps its result. Only vertex-edit mode survives.
     void ClearModes();
 
-    // Steps of the operations that follow the pointer (transforms.cpp). The first step of a grab, rotate or
-    // size, which Object_Manager::TransformStart announces, backs the scene up and records the pointer.
+    // Steps of the operations that follow the pointer (transforms.cpp).
 
     void Translate(TranslateType type, int x, int y);
     /// A step of a pan, for the pane's pan button.
@@ -122,13 +122,7 @@ private:
     void StartTransform(ModeBit mode);
     ResponseFlags StartBorder();
     void StartPan();
-    /// Ends an orbit, a pan or a rubber band.
-    void EndDrag();
     ResponseFlags Cancel();
-    /// The grab, rotate or size that is switched on.
-    std::optional<ModeBit> RunningTransform() const;
-    /// One is switched on, and has taken its first step.
-    bool Transforming() const { return RunningTransform() && !Manager->TransformStart; }
 
     void Press(int button, int x, int y);
     void Release();
@@ -138,10 +132,9 @@ private:
     void GrabTo(Point3d place);
     /// The pointer in pixels from the lower left of the area.
     Point3d BottomUp(int x, int y) const { return {double(x), double(Viewport.H - y), 0}; }
-    /// The object as the transform found it.
-    Pose BeginStep(Point3d pointer);
+    const TransformAnchor& BeginStep(Point3d pointer);
     /// Nothing if the pointer is on the centre, or started there.
-    std::optional<Lever> LeverAbout(Point3d center, Point3d pointer) const;
+    std::optional<Lever> LeverAbout(Point3d center, Point3d from, Point3d to) const;
 
     std::vector<Hit> HitsIn(const PickRegion& region, bool edgePick) const;
     /// In vertex-edit mode only control points count, unless edges are being picked.
@@ -153,9 +146,8 @@ private:
     void processHitsEdge(std::span<const Hit> hits);
 
     Object_Manager* Manager;
-    TransformBackup Backup;
-    Point3d DragStart;  ///< The pointer at the first step: in the world for a grab, otherwise in pixels.
-    std::optional<Point3d> PanStart;  ///< Apart from DragStart, because a pan may interrupt a grab.
+    RunningTransform Transform;
+    std::optional<Point3d> PanStart;  ///< The pointer at a pan's first step.
     Point3d SavedPan;
     AxisLines AxisEnds;
     std::array<std::array<Point3d, GridLines>, 4> GridEnds;

@@ -10,18 +10,12 @@ constexpr std::array DragModes = {ModeOrbit, ModePan, ModeBorder};
 
 }  // namespace
 
-std::optional<ModeBit> ModelView::RunningTransform() const {
-    for (ModeBit mode : {ModeGrab, ModeRotate, ModeSize})
-        if (Manager->Mode(mode)) return mode;
-    return std::nullopt;
-}
-
 bool ModelView::Dragging() const {
     return std::ranges::any_of(DragModes, [&](ModeBit mode) { return Manager->Mode(mode); });
 }
 
 void ModelView::StartTransform(ModeBit mode) {
-    if (RunningTransform() == mode) return;  // a held key repeats
+    if (Transform.Kind() == mode) return;
     ClearModes();
     Manager->Mode(mode, true);
     Manager->TransformStart = true;
@@ -54,8 +48,7 @@ void ModelView::ClearModes() {
 }
 
 ResponseFlags ModelView::Cancel() {
-    // Before the first step nothing has moved, and the backup is that of some earlier transform.
-    if (Transforming()) Backup.Restore();
+    Transform.Cancel();
     ClearModes();
     return ResponseRedrawAll | ResponseRelease;
 }

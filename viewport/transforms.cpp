@@ -52,14 +52,8 @@ void MoveSelected(Object_Manager& manager, const Pose& start, const auto& move) 
 
 }  // namespace
 
-Pose ModelView::BeginStep(Point3d pointer) {
-    // If something else has changed the object meanwhile, the transform starts again from what it finds.
-    if (Manager->TransformStart || !Backup.IsFresh()) {
-        Manager->TransformStart = false;
-        Backup.Make();
-        DragStart = pointer;
-    }
-    return Backup.Start();
+const TransformAnchor& ModelView::BeginStep(Point3d pointer) {
+    return Transform.BeginStep({Projection(Orthographic) * ViewTransform(), Viewport}, pointer);
 }
 
 void ModelView::Translate(TranslateType type, int x, int y) {
@@ -85,8 +79,9 @@ void ModelView::PanTo(Point3d fromViewCenter) {
 }
 
 void ModelView::GrabTo(Point3d place) {
-    const Pose start = BeginStep(place);
-    const Point3d move = Snapped(place - DragStart);
+    const TransformAnchor& anchor = BeginStep(place);
+    const Pose& start = anchor.Object;
+    const Point3d move = Snapped(place - anchor.DragStart);
 
     if (Manager->Mode(ModeEdit)) {
         MoveSelected(*Manager, start, [&](Point3d p) { return p + move; });
@@ -94,23 +89,24 @@ void ModelView::GrabTo(Point3d place) {
         const Point3d position = start.COR + move;
         Manager->UpdateCOR(start.ID, position.x, position.y, position.z);
     }
-    Backup.StepDone();
+    Transform.EndStep();
 }
 
-std::optional<ModelView::Lever> ModelView::LeverAbout(Point3d center, Point3d pointer) const {
+std::optional<ModelView::Lever> ModelView::LeverAbout(Point3d center, Point3d from, Point3d to) const {
     const auto window = ProjectUtility::Project(center, ViewTransform(), Projection(Orthographic), Viewport);
     if (!window || !Viewport.HasArea()) return std::nullopt;
     const Point3d pivot{window->x - Viewport.X, window->y - Viewport.Y, 0};
-    const Lever lever{DragStart - pivot, pointer - pivot};
+    const Lever lever{from - pivot, to - pivot};
     if (Norm(lever.From) < OnCenter || Norm(lever.To) < OnCenter) return std::nullopt;
     return lever;
 }
 
 void ModelView::MouseRotate(int x, int y) {
-    const Pose start = BeginStep(BottomUp(x, y));
+    const TransformAnchor& anchor = BeginStep(BottomUp(x, y));
+    const Pose& start = anchor.Object;
     const bool edit = Manager->Mode(ModeEdit);
     const Point3d center = Pivot(start, edit);
-    const auto lever = LeverAbout(center, BottomUp(x, y));
+    const auto lever = LeverAbout(center, anchor.DragStart, BottomUp(x, y));
     if (!lever) return;
 
     double degrees = PlexaraMath::AngleSwept(lever->From.x, lever->From.y, lever->To.x, lever->To.y);
@@ -125,14 +121,15 @@ void ModelView::MouseRotate(int x, int y) {
         Manager->UpdateMRM(start.ID, aboutLineOfSight * start.MRM);
         Manager->ReCalcWCTssPts(start.ID);
     }
-    Backup.StepDone();
+    Transform.EndStep();
 }
 
 void ModelView::MouseSize(int x, int y) {
-    const Pose start = BeginStep(BottomUp(x, y));
+    const TransformAnchor& anchor = BeginStep(BottomUp(x, y));
+    const Pose& start = anchor.Object;
     const bool edit = Manager->Mode(ModeEdit);
     const Point3d center = Pivot(start, edit);
-    const auto lever = LeverAbout(center, BottomUp(x, y));
+    const auto lever = LeverAbout(center, anchor.DragStart, BottomUp(x, y));
     if (!lever) return;
 
     double factor = Norm(lever->To) / Norm(lever->From);
@@ -144,5 +141,5 @@ void ModelView::MouseSize(int x, int y) {
         const Point3d scale = factor * start.SIZ;
         Manager->UpdateSIZ(start.ID, scale.x, scale.y, scale.z);
     }
-    Backup.StepDone();
+    Transform.EndStep();
 }

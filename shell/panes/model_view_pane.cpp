@@ -27,11 +27,6 @@ PWM_ModelView::PWM_ModelView(PWM& wm, const Attachments& edges)
         MaskPress | MaskRelease;
 }
 
-PWM_ModelView::~PWM_ModelView() {
-    // The modes are shared, and no other view could finish this one's drag.
-    if (View.Dragging()) View.ClearModes();
-}
-
 void PWM_ModelView::Reshape() {
     View.Reshape(ViewArea().W, ViewArea().H);
     View.Viewport = ToViewport(Wm, ViewArea());
@@ -40,6 +35,7 @@ void PWM_ModelView::Reshape() {
 }
 
 void PWM_ModelView::Update() {
+    if (!Status->Text.empty() && !RunningTransform(&Wm.Scene).Kind()) ShowStatus("");  // it ended elsewhere
     {
         const PaneCanvas canvas(*this, ViewArea());
         View.Draw();
@@ -56,8 +52,9 @@ void PWM_ModelView::Active(bool inside) {
 ResponseFlags PWM_ModelView::Key(int x, int y) {
     Count = BothBuffers;
     if (KeyTable::KS.sym == SDLK_RETURN || KeyTable::KS.sym == SDLK_ESCAPE) ShowStatus("");
+    const ResponseFlags reply = View.Key(x, y);
     Wm.RefreshType(PaneMainPanel);
-    return View.Key(x, y);
+    return reply;
 }
 
 ResponseFlags PWM_ModelView::Mouse(int button, int state, int x, int y) {
@@ -68,11 +65,17 @@ ResponseFlags PWM_ModelView::Mouse(int button, int state, int x, int y) {
 
     // The toolbar hears of every button, so that a release anywhere lets go of its own.
     Deliver(PTK_Event::Mouse(button, state == SDL_PRESSED, x, y - ToolbarTop()), BothBuffers);
-    if (IsForView(y)) View.Mouse(button, state, x, y);
+    if (IsForView(y))
+        View.Mouse(button, state, x, y);
+    else if (button == SDL_BUTTON_LEFT && state == SDL_PRESSED)
+        View.ClearModes();
+
+    // A press may have picked something, and so may the release of a rubber band.
+    RedrawViews();
+    Wm.RefreshType(PaneMainPanel);
     if (state == SDL_RELEASED) return ResponseRelease;
 
     if (IsZoomDrag()) PIdle::Start(ZoomIdle, this);
-    Wm.RefreshType(PaneMainPanel);
     return ResponseCapture;
 }
 
@@ -90,13 +93,13 @@ ResponseFlags PWM_ModelView::Motion(int x, int y) {
 }
 
 void PWM_ModelView::Passive(int x, int y) {
-    if (y > ToolbarTop()) return;
     if (View.Passive(x, y)) RedrawViews();
     if (!Wm.Scene.Mode(ModeEdit)) ShowTransform();
 }
 
 void PWM_ModelView::CaptureEnded() {
     PWM_WidgetPane::CaptureEnded();
+    View.EndDrag();
     PIdle::Stop();
 }
 

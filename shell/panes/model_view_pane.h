@@ -12,7 +12,6 @@ public:
     PTK_Label* Status;
 
     PWM_ModelView(PWM& wm, const Attachments& edges);
-    ~PWM_ModelView() override;
 
     void Update() override;
     void Reshape() override;

@@ -1,8 +1,10 @@
 // Which pane gets an event, and what becomes of its reply.
 #include <SDL.h>
 
+#include "platform/key_table.h"
 #include "shell/wm/window_manager.h"
 #include "viewport/cursors.h"
+#include "viewport/running_transform.h"
 
 namespace {
 
@@ -25,11 +27,22 @@ void PWM::Key(int x, int y, bool pressed) {
     SelfDestructCheck();
     PointerX = x;
     PointerY = y;
-    if (!Captured && GlobalKey(x, y)) return;
-    if (PWM_Base* pane = Receiver(x, y)) ProcessResponse(pane->Key(x, y), pane->ID);
+
+    // A transform belongs to no pane: it can begin without a capture, and outlast one.
+    if (RunningTransform transform(&Scene); KeyTable::KS.sym == SDLK_ESCAPE && transform.Kind()) {
+        transform.Cancel();
+        EndCapture();
+        return RefreshAll();
+    }
+
+    PWM_Base* pane = Receiver(x, y);
+    if (pane) pane->Drawn = true;  // the next motion may be where a transform starts, so it must not be lost
+    if (!Captured && !(pane && pane->Editing()) && GlobalKey(x, y)) return;
+    if (pane) ProcessResponse(pane->Key(x, y), pane->ID);
 }
 
 void PWM::Mouse(int button, int state, int x, int y) {
+    CatchUp();
     const bool closedSomething = SelfDestructCheck();
     PointerX = x;
     PointerY = y;
@@ -38,17 +51,20 @@ void PWM::Mouse(int button, int state, int x, int y) {
 
     PWM_Base* pane = Receiver(x, y);
     if (!pane) return;
+    // A left click keeps the result of a transform, wherever it is. A 3-D view has its own rules for that.
+    const bool confirms = button == SDL_BUTTON_LEFT && state == SDL_PRESSED && pane->Type != PaneModelView;
+    if (RunningTransform transform(&Scene); confirms && transform.Kind()) {
+        transform.Finish();
+        UpdateType(PaneModelView);
+    }
     const auto [left, top] = Origin(*pane);
     ProcessResponse(pane->Mouse(button, state, x - left, y - top), pane->ID);
 }
 
-// Without capture a pane gets one motion between two of its redraws, so that it keeps up with the pointer.
 void PWM::Motion(int x, int y) {
     SelfDestructCheck();
-    PWM_Base* pane = Receiver(x, y);
-    if (!pane || (!Captured && !std::exchange(pane->Drawn, false))) return;
-    const auto [left, top] = Origin(*pane);
-    ProcessResponse(pane->Motion(x - left, y - top), pane->ID);
+    if (const PWM_Base* pane = Receiver(x, y))
+        Offer({pane->ID, x, y, /*Dragging=*/true}, Captured || pane->Drawn);
 }
 
 void PWM::PassiveMotion(int x, int y) {
@@ -56,8 +72,27 @@ void PWM::PassiveMotion(int x, int y) {
     PWM_Base* pane = Receiver(x, y);
     if (!pane) return;
     if (!Captured) Hover(*pane);
-    if (!pane->Drawn && !Overlay && pane->Type != PanePopup) return;
-    pane->Passive(x - pane->X, y - pane->Y);
+    Offer({pane->ID, x, y, /*Dragging=*/false}, pane->Drawn || Overlay || pane->Type == PanePopup);
+}
+
+// A pane gets one motion between two of its redraws, so that it keeps up with the pointer, and in the end it
+// always gets the last.
+void PWM::Offer(const PointerMotion& motion, bool now) {
+    if (HeldBack && HeldBack->PaneID != motion.PaneID) CatchUp();
+    HeldBack = motion;
+    if (now) CatchUp();
+}
+
+void PWM::CatchUp() {
+    const auto motion = std::exchange(HeldBack, std::nullopt);
+    PWM_Base* pane = motion ? List.GetWindowPtr(motion->PaneID) : nullptr;
+    if (!pane) return;
+
+    const auto [left, top] = Origin(*pane);
+    if (motion->Dragging)
+        ProcessResponse(pane->Motion(motion->X - left, motion->Y - top), pane->ID);
+    else
+        pane->Passive(motion->X - pane->X, motion->Y - pane->Y);
     pane->Drawn = pane->Count == 0;  // if no redraw is coming, there is none to wait for
 }
 
@@ -79,6 +114,10 @@ void PWM::ProcessResponse(ResponseFlags flags, int id) {
     if (flags & ResponseOverlay) Overlay = true;
     // A pane that has just opened a popup is hidden, and must not keep the input from it.
     if (flags & ResponseRelease || !List.GetWindowPtr(id)->Visible) EndCapture();
+}
+
+void PWM::EndOverlay() {
+    if (Overlay) EndCapture();
 }
 
 void PWM::EndCapture() {

@@ -88,6 +88,8 @@ public:
     virtual void Misc(int /*command*/) {}
     /// True of a horizontal bar.
     virtual bool VH() const { return false; }
+    /// A text is being edited, so every key is the pane's.
+    virtual bool Editing() const { return false; }
     /// True of a popup over which no menu may be opened.
     virtual bool Exclusive() const { return false; }
 

@@ -16,6 +16,9 @@ public:
     ResponseFlags Motion(int x, int y) override;
     void Active(bool inside) override;
     void CaptureEnded() override;
+    bool Editing() const override {
+        return Window.TypeActive(WidgetTextInput) || Window.TypeActive(WidgetTextArea);
+    }
 
     /// Has every 3-D view show the scene as it is now.
     void RedrawViews() { Wm.UpdateType(PaneModelView); }
@@ -34,7 +37,6 @@ protected:
 
 private:
     void LetGo();
-    bool Editing() const { return Window.TypeActive(WidgetTextInput) || Window.TypeActive(WidgetTextArea); }
 };
 
 /// Gives the class `Pane` the pointer through which its callbacks, which are plain functions, reach it.

@@ -4,6 +4,10 @@
 #include "platform/retained_frame.h"
 
 void PWM::Update() {
+    // A pane that has had no motion since it was last drawn can take the one that it missed.
+    const PWM_Base* behind = HeldBack ? List.GetWindowPtr(HeldBack->PaneID) : nullptr;
+    if (!behind || behind->Drawn || !behind->Visible) CatchUp();
+
     const auto due = [](const PWM_Base& pane) { return pane.Visible && pane.Count > 0; };
     if (Overlay || !List.Find(due)) return;
 

@@ -50,6 +50,12 @@ public:
     void Motion(int x, int y);
     void PassiveMotion(int x, int y);
     void ProcessResponse(ResponseFlags flags, int id);
+    /// A motion is being held back, for the next Update.
+    bool Lagging() const { return HeldBack.has_value(); }
+    /// Hands that motion over now.
+    void CatchUp();
+    /// Ends whatever is drawing straight onto the screen, so that the picture can be redrawn.
+    void EndOverlay();
 
     // Drawing, and the coming and going of panes (window_manager.cpp).
 
@@ -104,12 +110,20 @@ protected:
     void RemoveAllPanes();
 
 private:
+    struct PointerMotion {
+        int PaneID, X, Y;
+        bool Dragging;
+    };
+
     PWM_Base* PaneAt(int x, int y) const;
     /// The pane that has captured input, or else the one at (x, y).
     PWM_Base* Receiver(int x, int y) const;
+    /// Hands a motion to its pane at once if `now`, and otherwise keeps it in place of the one before.
+    void Offer(const PointerMotion& motion, bool now);
     void Hover(PWM_Base& pane);
     void EndCapture();
     void RemoveSubstitute(const PWM_Base& substitute);
 
     bool PictureIsStale = false;  ///< The last frame shows a pane that is gone.
+    std::optional<PointerMotion> HeldBack;
 };

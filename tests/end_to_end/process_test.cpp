@@ -99,6 +99,28 @@ TEST_P(RunningProgram, SeldomWakesWhileIdleYetRepeatsAHeldKey) {
     EXPECT_EQ(program->Quit(), QuitAfter());
 }
 
+TEST_P(RunningProgram, AGrabEndsUnderThePointerHoweverManyMotionsPileUp) {
+    const Spot start = Modeller::Shown({});
+    const auto grab = [&](const Arguments& burst) {
+        const auto program = Start();
+        program->Add(PrimitiveSphere);
+        program->Open("g");
+        program->Move(start);
+        kill(program->ID(), SIGSTOP);
+        Xdotool(burst);
+        kill(program->ID(), SIGCONT);
+        program->Settle();
+        return program->Screenshot();
+    };
+
+    Arguments many, last;
+    for (int dx = 1; dx <= 300; ++dx) {
+        last = {"mousemove", std::to_string(start.X + dx), std::to_string(start.Y)};
+        many.insert(many.end(), last.begin(), last.end());
+    }
+    EXPECT_TRUE(grab(many) == grab(last));
+}
+
 TEST_P(RunningProgram, AResizedWindowLooksAndWorksLikeOneThatBeganAtThatSize) {
     for (auto [width, height] : {std::pair{1100, 800}, {500, 400}}) {
         SCOPED_TRACE(testing::Message() << width << " x " << height);

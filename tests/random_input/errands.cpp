@@ -1,6 +1,7 @@
 // The random user's longer plans. None takes for granted that its earlier steps have worked.
 #include <gtest/gtest.h>
 
+#include "platform/key_table.h"
 #include "shell/panes/main_panel.h"
 #include "tests/random_input/random_user.h"
 
@@ -34,12 +35,12 @@ void RandomUser::Errand() {
 
 void RandomUser::Pause() {
     if (OneIn(30)) Gesture();
-    Wm.Update();
+    Loop.EndPass();
 }
 
 void RandomUser::TidyUp() {
-    Modifiers = KMOD_NONE;
-    KeyUp();
+    for (const auto& [key, bit] : KeyTable::Modifiers)
+        if (Modifiers & bit) LetGo(key);
     for (int button : std::exchange(Buttons, {})) Up(button);
     for (SDLKey key : {SDLK_RETURN, SDLK_ESCAPE, SDLK_ESCAPE}) Key(key);
     EXPECT_FALSE(Wm.Captured) << "neither Return nor Escape frees the input";
@@ -123,6 +124,7 @@ void RandomUser::Transform() {
     for (int steps = Between(2, 5); steps > 0; --steps) {
         Pause();
         OneIn(4) ? ToggleModifier() : Move(Near(Pointer, 100));
+        if (OneIn(8)) Gesture();
     }
     OneIn(3) ? Key(SDLK_ESCAPE) : Click(Pointer);
 }
@@ -142,7 +144,8 @@ void RandomUser::Extrude() {
 }
 
 void RandomUser::Loft() {
-    while (Scene.ObjNum() < 3 && !OneIn(8)) MakeAny();
+    if (!OneIn(4)) ClearScene();  // a surface among the sections has the loft refused
+    while (Scene.ObjNum() < 3 && !OneIn(12)) Make(OneIn(2) ? PrimitiveCurve : PrimitiveCircle);
     EditVertices(false);
     Pause();
     Click(OnObject(Scene.CurrentID), SDL_BUTTON_RIGHT);

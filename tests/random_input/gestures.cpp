@@ -1,18 +1,15 @@
 // The random user's single acts.
+#include "platform/key_table.h"
 #include "tests/random_input/random_user.h"
 
 namespace {
 
-const std::map<SDLKey, int> ModifierMasks = {
-    {SDLK_LSHIFT, KMOD_LSHIFT}, {SDLK_RSHIFT, KMOD_RSHIFT}, {SDLK_LCTRL, KMOD_LCTRL},
-    {SDLK_RCTRL, KMOD_RCTRL},   {SDLK_LALT, KMOD_LALT},     {SDLK_RALT, KMOD_RALT},
-};
+const std::map<SDLKey, int> ModifierMasks(std::begin(KeyTable::Modifiers), std::end(KeyTable::Modifiers));
 
 constexpr std::string_view CommandKeys = "abbcdeggklnqrrsstuxz \t\t";
 constexpr std::array EditingKeys = {SDLK_ESCAPE, SDLK_RETURN, SDLK_BACKSPACE, SDLK_DELETE, SDLK_LEFT,
                                     SDLK_RIGHT,  SDLK_UP,     SDLK_DOWN,      SDLK_HOME,   SDLK_END};
 
-// Popups never see some letters, "e" among them, so the extremes are also spelled out in digits.
 constexpr std::array Numbers = {"0", "-0", "1", "-1", "0.5", "2", "3", "90", "1000000", "2147483648"};
 constexpr std::array Extremes = {
     "340000000000000000000000000000000000000", "-99999999999999999999999999999999999999",
@@ -38,12 +35,11 @@ int RandomUser::AnyButton() {
     return OneIn(2) ? SDL_BUTTON_LEFT : Between(SDL_BUTTON_LEFT, SDL_BUTTON_WHEELDOWN);
 }
 
-// As in SDL, a modifier is in the mask of its own press.
 void RandomUser::Hold(SDLKey modifier) { KeyDown(modifier, Modifiers |= ModifierMasks.at(modifier)); }
 
 void RandomUser::LetGo(SDLKey modifier) {
     Modifiers &= ~ModifierMasks.at(modifier);
-    KeyUp();
+    KeyUp(modifier);
 }
 
 void RandomUser::Strike(SDLKey key) {
@@ -145,11 +141,11 @@ void RandomUser::UseView() {
 }
 
 void RandomUser::Wait() {
-    Wm.Update();
+    Loop.EndPass();
     for (int passes = Below(4); passes > 0; --passes) Idle();
 }
 
-void RandomUser::Expose() { Send({.type = Uint8(OneIn(2) ? SDL_VIDEOEXPOSE : SDL_ACTIVEEVENT)}); }
+void RandomUser::Expose() { OneIn(2) ? Send({.type = SDL_VIDEOEXPOSE}) : LoseFocus(); }
 
 void RandomUser::ResizeWindow() {
     constexpr int Tiny = 60, Large = 800;

@@ -7,6 +7,7 @@
 #include "files/file_io.h"
 #include "shell/wm/idle.h"
 #include "shell/wm/widget_pane.h"
+#include "viewport/running_transform.h"
 
 namespace {
 
@@ -58,7 +59,65 @@ auto Materials(MaterialList& list) {
     return materials;
 }
 
+/// With its id, and which of its points are selected.
+std::vector<double> CurrentObject(const Object_Manager& scene) {
+    const int id = scene.CurrentID;
+    std::vector<double> numbers = Numbers(scene, id);
+    numbers.push_back(id);
+    for (int i = 0; i < scene.Length(id, DirU) * scene.Length(id, DirV); ++i)
+        numbers.push_back(scene.CheckACTv(id, i));
+    return numbers;
+}
+
+/// The scene, and all that the panes and their widgets are in the middle of.
+auto Everything(PWM& wm) {
+    std::vector<int> state{wm.Captured, wm.Overlay, PIdle::_Callback != nullptr};
+    for (int bit = ModeShaded; bit <= ModeBorder; ++bit) state.push_back(wm.Scene.Mode(ModeBit(bit)));
+    std::string texts;
+    for (const auto& pane : wm.List) {
+        state.insert(state.end(), {pane->ID, pane->Destroy, pane->X, pane->Y});
+        const auto* withWidgets = dynamic_cast<const PWM_WidgetPane*>(pane.get());
+        if (!withWidgets) continue;
+        for (const auto& widget : withWidgets->Window.Widgets) {
+            state.insert(state.end(), {widget->Active, widget->Visible});
+            if (const auto* input = dynamic_cast<const PTK_TextInput*>(widget.get())) texts += input->Text;
+        }
+    }
+    return std::tuple(state, texts, Objects(wm.Scene), CurrentObject(wm.Scene), Materials(wm.Materials));
+}
+
 }  // namespace
+
+void EventCheck::Follow(PWM& wm, const SDL_Event& event, const std::function<void()>& handle) {
+    const bool button = event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP;
+    if (button && event.button.button >= SDL_BUTTON_WHEELUP) {
+        ++Log.Visits["wheel"];
+        const auto before = Everything(wm);
+        handle();
+        EXPECT_TRUE(Everything(wm) == before) << "the wheel has changed something";
+        return;
+    }
+    if (event.type == SDL_MOUSEMOTION) return handle();
+
+    const RunningTransform transform(&wm.Scene);
+    if (transform.Kind()) wm.CatchUp();  // so that a step isn't taken for this event's doing
+    const bool cancels =
+        event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE && transform.HasMoved();
+    wm.Scene.ReCalcMarked();  // the knots may be due
+    const std::vector<double> before = CurrentObject(wm.Scene);
+    handle();
+    wm.Scene.ReCalcMarked();
+
+    if (cancels) {
+        EXPECT_FALSE(transform.Kind());
+        Log.Visits["cancel"] += Untransformed && *Untransformed != before;
+        EXPECT_TRUE(!Untransformed || CurrentObject(wm.Scene) == *Untransformed) << "Escape left it changed";
+    }
+    if (!transform.HasMoved())
+        Untransformed = CurrentObject(wm.Scene);
+    else if (CurrentObject(wm.Scene) != before)
+        Untransformed.reset();
+}
 
 void CheckInput(const PWM& wm) {
     if (wm.Captured) {

@@ -3,8 +3,6 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
-#include "tests/random_input/invariants.h"
-
 namespace {
 
 constexpr int CoarseTess = 8, SmallImage = 48;
@@ -12,7 +10,7 @@ constexpr int MostObjects = 8, MostPoints = 400;
 
 }  // namespace
 
-RandomUser::RandomUser(unsigned seed, Tour& tour) : Dog(seed), Log(tour), Dice(seed) {
+RandomUser::RandomUser(unsigned seed, Tour& tour) : Dog(seed), Log(tour), Promises(tour), Dice(seed) {
     // The font is the first file that the save pane offers to overwrite.
     std::filesystem::permissions(Folder / ".Pfont", std::filesystem::perms::owner_read);
     Wm.Tracer->Size(SmallImage, SmallImage);
@@ -31,11 +29,11 @@ void RandomUser::Walk(int events) {
 void RandomUser::Send(const SDL_Event& event) {
     if (testing::Test::HasFailure()) return;
     Dog.Feed(++Events);
-    Log.Follow(Wm, [&] { Loop.Handle(event); });
+    Log.Follow(Wm, [&] { Promises.Follow(Wm, event, [&] { Loop.Handle(event); }); });
     Economize();
     if (++Pending >= EventsPerPass) {
         Pending = 0;
-        Wm.Update();
+        Loop.EndPass();
     }
     CheckInput(Wm);
 }

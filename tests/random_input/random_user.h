@@ -8,6 +8,7 @@
 #include <set>
 
 #include "tests/random_input/confinement.h"
+#include "tests/random_input/invariants.h"
 #include "tests/random_input/tour.h"
 #include "tests/random_input/watchdog.h"
 #include "tests/shell/desk/desk.h"
@@ -121,6 +122,7 @@ private:
     const Confinement Confined{Folder.Path()};
     const Watchdog Dog;
     Tour& Log;
+    EventCheck Promises;
     std::mt19937 Dice;
     int EventsPerPass = 1;  ///< How many pile up between two redraws.
     int Pending = 0;

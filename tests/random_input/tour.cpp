@@ -52,7 +52,8 @@ std::string EditBy(const std::string& pane) { return "edit by " + pane; }
 Tour::Tour() {
     for (const auto& [kind, name] : Menus) Visits[name];
     for (const auto& [page, name] : Pages) Visits[name];
-    for (auto name : {"knots", "main menu", "file manager", "notes", "join", "split", "settings", "save"})
+    for (auto name : {"knots", "main menu", "file manager", "notes", "join", "split", "settings", "save",
+                      "wheel", "cancel"})
         Visits[name];
     for (auto name : {"extrude", "delete", "loft", "blend", "rebuild", "file manager"}) Visits[EditBy(name)];
 }

@@ -96,7 +96,8 @@ TEST_F(Input, ZoomingGoesOnWhileHeldAndEndsWithTheHoldOrThePane) {
     Up();
     EXPECT_FALSE(Idle());
 
-    const std::function<void()> endings[] = {[&] { Key(SDLK_ESCAPE); }, [&] { Resize(720, 540); }};
+    const std::function<void()> endings[] = {[&] { Key(SDLK_ESCAPE); }, [&] { Resize(700, 540); },
+                                             [&] { LoseFocus(); }};
     for (const auto& end : endings) {
         Move(InView);
         KeyDown(SDLK_LCTRL);
@@ -105,6 +106,7 @@ TEST_F(Input, ZoomingGoesOnWhileHeldAndEndsWithTheHoldOrThePane) {
         end();
         EXPECT_FALSE(Idle());
         Up(SDL_BUTTON_MIDDLE);
+        KeyUp(SDLK_LCTRL);
     }
 }
 
@@ -147,4 +149,190 @@ TEST_F(Input, TheClickThatClosesAPopupDoesNotEndOnTheWidgetBelow) {
     KeyAt({degreeSlider.X, degreeSlider.Y - 15}, SDLK_e);
     Click(degreeSlider);
     EXPECT_EQ(Scene.Knot(sphere, 3, DirU), 0.25) << "setting the degree would have made the knots uniform";
+}
+
+TEST_F(Input, LosingTheFocusForgetsTheKeysAndEndsEveryDragButNoEditing) {
+    KeyDown(SDLK_LALT);
+    LoseFocus();
+    Press("NURBS Sphere");
+    EXPECT_EQ(Scene.ObjNum(), 1);
+
+    const std::function<void()> holds[] = {[&] {
+                                               Move({100, LowerBar}), Down();
+                                           },
+                                           [&] { KeyAt(InView, SDLK_b); },
+                                           [&] { Move(InView), Down(SDL_BUTTON_MIDDLE); }};
+    for (const auto& hold : holds) {
+        hold();
+        LoseFocus();
+        EXPECT_FALSE(Wm.Captured || Wm.Overlay || View().Dragging());
+    }
+
+    KeyAt(InView, SDLK_F3);
+    Click(InView);
+    LoseFocus();
+    Type("q");
+    EXPECT_EQ(PopupCount(), 0);
+}
+
+TEST_F(Input, OnlyTheLastResizeOfAPassCountsAndOnlyIfItIsNews) {
+    testing::internal::CaptureStdout();
+    Burst([&] {
+        for (int width : {730, 760, 800}) Resize(width, 620);
+    });
+    Resize(800, 620);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "res: 800x620\n");
+}
+
+TEST_F(Input, AReleaseAboveTheWindowIsAtItsTop) {
+    Drag({600, UpperBar}, {600, 125});
+    Move({600, 127});
+    Down();
+    Move({600, 0});
+    Pointer.Y = -30;
+    Up();
+    EXPECT_EQ(Pane(PaneControlPanel).H, 25);
+}
+
+TEST_F(Input, AModifierCountsFromItsOwnPressToItsRelease) {
+    // The one library leaves it out of the mask of its own press, and the other doesn't.
+    for (bool inOwnMask : {false, true}) {
+        View().Pan = {};
+        KeyDown(SDLK_LALT, inOwnMask ? KMOD_LALT : KMOD_NONE);
+        KeyDown(SDLK_LSHIFT, KMOD_LALT | (inOwnMask ? KMOD_LSHIFT : KMOD_NONE));
+        Drag(InView, {InView.X + 5, InView.Y});
+        EXPECT_NEAR(View().Pan.x, 0.3, 0.01);
+        for (SDLKey key : {SDLK_LALT, SDLK_LSHIFT}) KeyUp(key);
+
+        Key(SDLK_RCTRL, inOwnMask ? KMOD_RCTRL : KMOD_NONE);
+        Drag(PanButton, {PanButton.X + 5, PanButton.Y});
+        EXPECT_NEAR(View().Pan.x, 0.6, 0.01) << "it has snapped";
+    }
+}
+
+TEST_F(Input, TheWheelAndTheButtonsBesideItPressNothing) {
+    Add(PrimitiveSphere);
+    KeyAt(InView, SDLK_x);
+    for (int button = SDL_BUTTON_WHEELUP; button < 10; ++button)
+        Click({InView.X + 20, InView.Y + 15}, button);
+    EXPECT_EQ(Scene.ObjNum(), 1);
+    Click(Pointer);
+    EXPECT_EQ(Scene.ObjNum(), 0);
+}
+
+TEST_F(Input, AHeldKeyMakesNothingTwiceButGoesOnZoomingAndTyping) {
+    const auto hold = [&](SDLKey key, int modifiers = KMOD_NONE) {
+        for (int press = 0; press < 3; ++press) KeyDown(key, modifiers, key < SDLK_DELETE ? key : 0);
+        KeyUp(key);
+    };
+    Add(PrimitiveCurve);
+    hold(SDLK_d, KMOD_LSHIFT);
+    EXPECT_EQ(Scene.ObjNum(), 2);
+    hold(SDLK_KP_MINUS);
+    EXPECT_NEAR(View().Distance, -20 * std::pow(1.025, 3), 1e-4);
+
+    hold(SDLK_k);
+    ASSERT_EQ(PopupCount(), 1);
+    Press("1:");
+    hold(SDLK_7);
+    EXPECT_EQ(Text("1:"), "0.000000777");
+}
+
+class Transforming : public Input {
+protected:
+    /// Each way to set something following the pointer.
+    void ForEachStart(const std::function<void(int id)>& test) {
+        const std::pair<const char*, std::function<void()>> starts[] = {
+            {"g", [&] { Key(SDLK_g); }},
+            {"r", [&] { Key(SDLK_r); }},
+            {"s", [&] { Key(SDLK_s); }},
+            {"a copy", [&] { Key(SDLK_d, KMOD_LSHIFT); }},
+            {"an extrusion", [&] { Key(SDLK_TAB), Key(SDLK_a), Key(SDLK_e), Choose(); }},
+        };
+        for (const auto& [name, start] : starts) {
+            SCOPED_TRACE(name);
+            Key(SDLK_SPACE, KMOD_LCTRL);
+            Scene.Mode(ModeEdit, false);
+            Scene.Purge();
+            Add(PrimitiveCurve, {3, 0, 0});
+            Move(InView);
+            start();
+            test(Scene.CurrentID);
+        }
+    }
+
+    std::vector<Point3d> Shape(int id) {
+        Scene.ReCalcMarked();
+        return {Scene.WCTssPts(id).begin(), Scene.WCTssPts(id).end()};
+    }
+
+    void Wave() {
+        for (Spot spot : {InView, Spot{250, 100}}) Move(spot);
+    }
+};
+
+TEST_F(Transforming, EscapeTakesItBackWhateverCameBetween) {
+    const std::pair<const char*, std::function<void()>> interruptions[] = {
+        {"nothing", [] {}},
+        {"c", [&] { Key(SDLK_c); }},
+        {"a resize", [&] { Resize(Wm.ScreenW == 720 ? 700 : 720, 540); }},
+        {"an orbit", [&] { Scene.Mode(ModeGrab) ? Drag(InView, ViewCenter, SDL_BUTTON_MIDDLE) : void(); }},
+    };
+    for (const auto& [name, interrupt] : interruptions) {
+        SCOPED_TRACE(name);
+        ForEachStart([&, &interrupt = interrupt](int id) {
+            const auto before = Shape(id);
+            Wave();
+            interrupt();
+            Wave();
+            ASSERT_NE(Shape(id), before);
+            KeyAt(InMainPanel, SDLK_ESCAPE);
+            Wave();
+            EXPECT_EQ(Shape(id), before);
+            EXPECT_FALSE(Wm.Captured);
+            EXPECT_EQ(Status(), "");
+        });
+    }
+}
+
+TEST_F(Transforming, ALeftClickAnywhereEndsIt) {
+    for (Spot elsewhere : {Spot{600, 365}, InMainPanel}) {
+        ForEachStart([&](int id) {
+            Wave();
+            Click(elsewhere);
+            const auto kept = Shape(id);
+            Wave();
+            EXPECT_EQ(Shape(id), kept);
+            EXPECT_EQ(Status(), "");
+        });
+    }
+}
+
+TEST_F(Transforming, TheObjectCatchesUpWithThePointerByOneStepAFrame) {
+    const double perPixel = 20 * std::tan(26 * M_PI / 180) / 162;
+    for (bool click : {false, true}) {
+        const int id = Add(PrimitiveSphere);
+        Burst([&] {
+            KeyAt(InView, SDLK_g);
+            for (int dx = 0; dx <= 100; dx += 10) Move({InView.X + dx, InView.Y});
+            if (click) Down(), Up();
+        });
+        EXPECT_EQ(Wm.Lagging(), !click);
+        EXPECT_EQ(Scene.GetCOR(id).x == 0, !click);
+        Loop.EndPass();
+        EXPECT_FALSE(Wm.Lagging());
+        EXPECT_NEAR(Scene.GetCOR(id).x, 100 * perPixel, 1e-4);
+        Click(Pointer);
+    }
+
+    // The popups take no capture, so their drags wait for a frame too.
+    KeyAt(InView, SDLK_r, KMOD_LSHIFT);
+    const ShownWidget slider = Widgets(WidgetSlider).at(1);
+    Move(slider.Knob());
+    Down();
+    Burst([&] {
+        for (int x = Pointer.X; x < slider.Box.Right(); ++x) Move({x, Pointer.Y});
+        Up();
+    });
+    EXPECT_EQ(dynamic_cast<PTK_Slider_Horz&>(*slider.Widget).Value(), 18);
 }

@@ -4,9 +4,6 @@
 class Popups : public ShellTest {
 protected:
     Rect Box() { return Pane<PWM_Popup>(PanePopup).Box; }
-    std::string Text(std::string_view prefix, int which = 0) {
-        return dynamic_cast<PTK_TextInput&>(*Find(prefix, which).Widget).Text;
-    }
     void EditPoints(const std::vector<int>& indexes) {
         Scene.Mode(ModeEdit, true);
         for (int index : indexes) Scene.UpdateACT(Scene.CurrentID, index + 1, true);

@@ -257,6 +257,22 @@ TEST_F(Transforms, APanDuringAGrabNeitherJoltsNorEndsIt) {
     EXPECT_EQ(Scene.GetCOR(ID), Position);
 }
 
+TEST_F(Transforms, AChangeOfTheCameraDoesNotJoltTheObject) {
+    for (SDLKey key : TransformKeys) {
+        for (SDLKey camera : {SDLK_c, SDLK_KP_PLUS, SDLK_KP4}) {
+            Type(SDLK_KP9);
+            const auto before = Shape();
+            Run(key);
+            const auto moved = Shape();
+            Type(camera);
+            Move({At(Above)});
+            EXPECT_THAT(Shape(), SameShapeAs(moved, Exact)) << char(key) << ", " << camera;
+            Type(SDLK_ESCAPE);
+            EXPECT_EQ(Shape(), before);
+        }
+    }
+}
+
 TEST_F(Transforms, EscapeUndoesNothingThatCameBeforeTheRunningTransform) {
     const std::pair<const char*, std::function<void()>> beforeEscape[] = {
         {"a click", [&] { Confirm(); }},
@@ -331,6 +347,8 @@ TEST_F(Transforms, AGrabCarriesOnInAnotherViewWithoutAJump) {
     other.Passive(10, 10);
     Move({Middle});
     EXPECT_THAT(Shape(), SameShapeAs(grabbed, Exact));
+    Type(SDLK_ESCAPE);
+    EXPECT_EQ(Scene.GetCOR(ID), Position);
 }
 
 }  // namespace

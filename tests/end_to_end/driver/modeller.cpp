@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <regex>
 #include <stdexcept>
 
 #include "core/math/plexara_math.h"
@@ -17,7 +18,7 @@ constexpr int AnswerX = 40, AnswerY = 40;
 constexpr int NapCalls[] = {SYS_pselect6, SYS_clock_nanosleep, SYS_nanosleep};
 
 Environment ForWatching(Environment environment) {
-    // The window's pixels are then the screen's.
+    // All of the window stays on the screen as it grows.
     environment["SDL_VIDEO_WINDOW_POS"] = "0,0";
     // On the way out SDL unloads Mesa, whose leaks then have no name to be excused by. All other checks of a
     // sanitizer build stay on, and the shell's own tests look for leaks in the same code.
@@ -30,7 +31,37 @@ Display* Connect() {
     throw std::runtime_error("no display");
 }
 
+/// The window with the program's title, below `parent`; 0 if there is none.
+Window FindWindow(Display* display, Window parent) {
+    char* title = nullptr;
+    const bool found = XFetchName(display, parent, &title) && std::string(title) == "Plexara 1.03.1 Alpha";
+    XFree(title);
+    if (found) return parent;
+
+    Window root, above, *children = nullptr, window = 0;
+    unsigned count = 0;
+    XQueryTree(display, parent, &root, &above, &children, &count);
+    for (unsigned k = 0; k < count && !window; ++k) window = FindWindow(display, children[k]);
+    XFree(children);
+    return window;
+}
+
+/// Writes the system's settings to `path`, except that a window which comes back is in its place at once.
+std::string OpenboxSettings(const std::string& path) {
+    const std::string usual = FileContents("/etc/xdg/openbox/rc.xml");
+    WriteFile(path, std::regex_replace(usual, std::regex("<animateIconify>yes"), "<animateIconify>no"));
+    return path;
+}
+
 }  // namespace
+
+Desktop::Desktop()
+    : Openbox("openbox",
+              {"--sm-disable", "--config-file", OpenboxSettings(Settings / "rc.xml"), "--startup",
+               "touch " + Settings / "ready"},
+              ".", {{"XDG_CACHE_HOME", Settings.Path()}}) {
+    Openbox.Await("Openbox to start", [&] { return std::filesystem::exists(Settings / "ready"); });
+}
 
 void Xdotool(const Arguments& command) {
     if (const auto [status, out, err] = Process("xdotool", command).Finish(); status != 0)
@@ -51,7 +82,9 @@ Spot Modeller::Shown(Point3d p) {
 Modeller::Modeller(const Installation& home, const Arguments& arguments, Environment environment)
     : Process("./plexara", arguments, home.Path(), ForWatching(std::move(environment))),
       Server(Connect(), XCloseDisplay) {
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });  // windows come and go during the search
     AwaitNewSize(0);
+    Await("the window", [&] { return WindowID = FindWindow(Server.get(), DefaultRootWindow(Server.get())); });
 }
 
 void Modeller::AwaitNewSize(std::size_t printed) {
@@ -72,8 +105,20 @@ void Modeller::Settle() {
     Await("the next wait for events", [&, first = Sleeps()] { return Sleeps() != first && napping(); });
 }
 
+Rect Modeller::Frame() const {
+    XWindowAttributes window{};
+    XGetWindowAttributes(Server.get(), WindowID, &window);
+    Rect frame{0, 0, window.width, window.height};
+    ::Window child;
+    XTranslateCoordinates(Server.get(), WindowID, DefaultRootWindow(Server.get()), 0, 0, &frame.X, &frame.Y,
+                          &child);
+    return frame;
+}
+
 Picture Modeller::Screenshot(int width, int height) const {
-    return ::Screenshot(Server.get(), DefaultRootWindow(Server.get()), width, height);
+    const Rect frame = Frame();
+    return ::Screenshot(Server.get(), DefaultRootWindow(Server.get()), frame.X + width, frame.Y + height)
+        .Crop(frame.X, frame.Y, width, height);
 }
 
 void Modeller::Send(const Arguments& command) {
@@ -81,7 +126,10 @@ void Modeller::Send(const Arguments& command) {
     Settle();
 }
 
-void Modeller::Move(Spot to) { Send({"mousemove", std::to_string(to.X), std::to_string(to.Y)}); }
+void Modeller::Move(Spot to) {
+    const Rect frame = Frame();
+    Send({"mousemove", std::to_string(frame.X + to.X), std::to_string(frame.Y + to.Y)});
+}
 
 void Modeller::Click(Spot at, PointerButton button) {
     Move(at);
@@ -111,8 +159,7 @@ void Modeller::Type(const std::string& text) {
 
 void Modeller::Resize(int width, int height) {
     const std::size_t printed = Out().size();
-    Xdotool({"search", "--name", "^Plexara 1.03.1 Alpha$", "windowsize", std::to_string(width),
-             std::to_string(height)});
+    Xdotool({"windowsize", Window(), std::to_string(width), std::to_string(height)});
     AwaitNewSize(printed);
 }
 

@@ -20,8 +20,18 @@ struct Installation : TempFolder {
 /// Runs xdotool, without waiting for what the program makes of it.
 void Xdotool(const Arguments& command);
 
+/// Openbox, as Debian sets it up, managing the display for as long as this lives.
+class Desktop {
+public:
+    Desktop();
+
+private:
+    const TempFolder Settings;
+    Process Openbox;
+};
+
 /// The buttons as X numbers them.
-enum PointerButton { PointerLeft = 1, PointerRight = 3 };
+enum PointerButton { PointerLeft = 1, PointerMiddle = 2, PointerRight = 3 };
 
 /// Every action returns once the program has handled it and drawn the result. So no motion is dropped for
 /// coming between two redraws, and a screenshot is never early, however slow the machine.
@@ -42,11 +52,16 @@ public:
 
     /// Waits until the program has nothing left to do.
     void Settle();
+    /// Where the window is on the screen. All other places are measured from its corner.
+    Rect Frame() const;
+    std::string Window() const { return std::to_string(WindowID); }
     /// Of the window, if it has this size.
     Picture Screenshot(int width = Width, int height = Height) const;
 
     // The hands. Keys go by their X names, such as "F2" or "shift+l".
 
+    /// Any command of xdotool.
+    void Send(const Arguments& command);
     void Move(Spot to);
     void Click(Spot at, PointerButton button = PointerLeft);
     /// With a modifier key held.
@@ -77,7 +92,7 @@ public:
 private:
     /// Until it reports its window's size, after the first `printed` characters, and has drawn the window.
     void AwaitNewSize(std::size_t printed);
-    void Send(const Arguments& command);
 
     const std::shared_ptr<struct _XDisplay> Server;
+    unsigned long WindowID = 0;
 };

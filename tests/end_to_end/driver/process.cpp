@@ -18,7 +18,7 @@ using namespace std::chrono_literals;
 namespace {
 
 // Only a hang waits this long, and a render under the sanitizers on a busy machine has to fit.
-constexpr auto Patience = 4min;
+constexpr auto Patience = 15s;
 
 [[noreturn]] void Become(const std::string& program, Arguments& arguments, const std::string& folder,
                          const Environment& environment) {

@@ -28,7 +28,7 @@ Spot ShownWidget::Knob() const {
 Desk::Desk(int width, int height) {
     OpenGLWindow(width, height);
     SpoilBackBufferAtSwaps();
-    KeyTable::KS = {};
+    KeyTable::ReleaseAll();
     std::filesystem::copy_file(PLEXARA_BIN "/.Pfont", Folder / ".Pfont");
     Wm.Init(width, height, Folder.Path(), "");
     Wm.Update();
@@ -37,7 +37,14 @@ Desk::Desk(int width, int height) {
 
 void Desk::Send(const SDL_Event& event) {
     Loop.Handle(event);
-    Wm.Update();
+    if (!Behind) Loop.EndPass();
+}
+
+void Desk::Burst(const std::function<void()>& events) {
+    Behind = true;
+    events();
+    Behind = false;
+    Loop.EndPass();
 }
 
 void Desk::Move(Spot to) {
@@ -73,11 +80,11 @@ void Desk::KeyDown(SDLKey key, int modifiers, Uint16 character) {
     Send({.key = {SDL_KEYDOWN, 0, SDL_PRESSED, {0, key, SDLMod(modifiers), character}}});
 }
 
-void Desk::KeyUp() { Send({.key = {SDL_KEYUP, 0, SDL_RELEASED, {}}}); }
+void Desk::KeyUp(SDLKey key) { Send({.key = {SDL_KEYUP, 0, SDL_RELEASED, {0, key, KMOD_NONE, 0}}}); }
 
 void Desk::Key(SDLKey key, int modifiers, Uint16 character) {
     KeyDown(key, modifiers, character);
-    KeyUp();
+    KeyUp(key);
 }
 
 void Desk::Type(std::string_view text) {
@@ -85,6 +92,8 @@ void Desk::Type(std::string_view text) {
 }
 
 void Desk::Resize(int width, int height) { Send({.resize = {SDL_VIDEORESIZE, width, height}}); }
+
+void Desk::LoseFocus() { Send({.active = {SDL_ACTIVEEVENT, /*gain=*/0, SDL_APPINPUTFOCUS}}); }
 
 bool Desk::Idle() {
     if (!PIdle::_Callback) return false;

@@ -42,16 +42,19 @@ public:
     virtual ~Desk() = default;
 
     virtual void Send(const SDL_Event& event);
+    /// The events all come in one pass, as when the program has fallen behind.
+    void Burst(const std::function<void()>& events);
     void Move(Spot to);
     void Down(int button = SDL_BUTTON_LEFT);
     void Up(int button = SDL_BUTTON_LEFT);
     void Click(Spot at, int button = SDL_BUTTON_LEFT);
     void Drag(Spot from, Spot to, int button = SDL_BUTTON_LEFT);
     void KeyDown(SDLKey key, int modifiers = KMOD_NONE, Uint16 character = 0);
-    void KeyUp();
+    void KeyUp(SDLKey key);
     void Key(SDLKey key, int modifiers = KMOD_NONE, Uint16 character = 0);
     void Type(std::string_view text);
     void Resize(int width, int height);
+    void LoseFocus();
     /// One pass of the event loop with no event. False if there is no idle step.
     bool Idle();
 
@@ -78,4 +81,7 @@ public:
     void Choose(int row = 0);
     /// Turns the main panels to a page, by way of the main menu.
     void TurnTo(int page);
+
+private:
+    bool Behind = false;
 };

@@ -1,0 +1,18 @@
+// SDL's events, with none lost, and waiting for them at next to no cost.
+#pragma once
+
+#include <SDL.h>
+
+#include <optional>
+
+/// SDL's own queue drops whatever comes after 128 events, which a moving pointer makes during one slow frame.
+class EventQueue {
+public:
+    /// From now on the events come here. SDL must have been started.
+    static void Start();
+    /// The oldest event; nothing if none is pending.
+    static std::optional<SDL_Event> Poll();
+    /// Until an event is pending. SDL_WaitEvent wakes a hundred times a second to look for input, which in a
+    /// virtual machine can take more than 1% of a core, so this sleeps on the connection to the X server.
+    static void Wait();
+};

@@ -1,0 +1,34 @@
+#include "platform/key_table.h"
+
+namespace {
+
+/// 0 for a key that is no modifier.
+int MaskBit(SDLKey key) {
+    for (const auto& [modifier, bit] : KeyTable::Modifiers)
+        if (key == modifier) return bit;
+    return 0;
+}
+
+}  // namespace
+
+bool KeyTable::Press(SDL_keysym key) {
+    const bool repeated = !Held.insert(key.sym).second;
+    if (repeated && MaskBit(key.sym)) return false;
+
+    // A repeat comes with the mask of the first press, and SDL 1.2 leaves a modifier out of its own.
+    key.mod = repeated ? KS.mod : SDLMod(key.mod | MaskBit(key.sym));
+    KS = key;
+    Repeated = repeated;
+    return true;
+}
+
+void KeyTable::Release(SDLKey key) {
+    Held.erase(key);
+    KS.sym = SDLK_UNKNOWN;
+    KS.mod = SDLMod(KS.mod & ~MaskBit(key));
+}
+
+void KeyTable::ReleaseAll() {
+    Held.clear();
+    KS = {};
+}

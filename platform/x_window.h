@@ -1,0 +1,22 @@
+// The little that has to be asked of the X server, or told to it, past SDL.
+#pragma once
+
+#include <optional>
+
+struct WindowSize {
+    int W, H;
+
+    bool operator==(const WindowSize&) const = default;
+};
+
+/// Each does nothing, or gives nothing, unless SDL has a window open on X11.
+class XWindow {
+public:
+    /// The file descriptor that becomes readable when the server has sent something.
+    static std::optional<int> Connection();
+    /// The size that the window manager has granted. SDL 1.2 draws in a window inside that one, and misses
+    /// an answer that differs from what it asked for; sdl12-compat doesn't, and gives nothing here.
+    static std::optional<WindowSize> GrantedSize();
+    /// Tells SDL of a release that it will never get. Until then sdl12-compat ignores that button's presses.
+    static void ReleaseButton(int button, int x, int y);
+};

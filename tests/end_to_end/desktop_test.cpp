@@ -1,0 +1,130 @@
+// The real program under a window manager, which takes keys, moves edges and hides windows at any time. It is
+// a third party that nothing can settle, so these tests wait for what they expect.
+#include <csignal>
+
+#include "platform/format.h"
+#include "tests/end_to_end/program_fixture.h"
+
+namespace {
+
+constexpr Rgb Selected{255, 255, 0}, BarTop{224, 224, 232};
+
+class OnADesktop : public OnEachSdl {
+protected:
+    /// With room all round the window, and the keyboard in it.
+    void Launch() {
+        Program = Start();
+        Xdotool({"windowmove", Program->Window(), "200", "200"});
+        Program->Await("the window to move", [&] { return Program->Frame().X >= 200; });
+        Activate();
+    }
+
+    void Activate() {
+        Program->Send({"windowactivate", "--sync", Program->Window()});
+        Program->Move(Modeller::InView);
+    }
+
+    /// Openbox holds the pointer from a press until it has passed the press on, and the rest follows that.
+    void Expect(const std::string& what, const std::function<bool(const Picture&)>& shown) {
+        Program->Await(what, [&] { return shown(Program->Screenshot()); });
+    }
+
+    void ExpectButtonsToWork() {
+        const auto view = [](const Picture& window) { return window.Crop(0, 30, Modeller::Width, 320); };
+        const Picture before = view(Program->Screenshot());
+        Program->Add(PrimitiveSphere);
+        Expect("a sphere", [&](const Picture& now) { return view(now) != before; });
+    }
+
+    void ExpectLayoutToFill(int width, int height) {
+        Program->Await("the layout", [&] {
+            const Rect frame = Program->Frame();
+            return frame.W == width && frame.H == height &&
+                   Program->Out().ends_with(Format("%dx%d\n", width, height)) &&
+                   Program->Screenshot(width, height).At(width - 1, 0.7 * height) == BarTop;
+        });
+    }
+
+    const Desktop Manager;
+    std::unique_ptr<Modeller> Program;
+};
+INSTANTIATE_TEST_SUITE_P(, OnADesktop, testing::Values(SdlOfTheSystem, SdlCompat));
+
+TEST_P(OnADesktop, ButtonsWorkAfterAltTabAndBack) {
+    Launch();
+    // With no other window the focus stays where it is, and only the keyboard is taken for a while.
+    const Picture before = Program->Screenshot();
+    Program->Send({"keydown", "alt", "key", "Tab"});
+    Expect("the list of windows", [&](const Picture& now) { return now != before; });
+    Program->Send({"keyup", "alt"});
+    Expect("the list to go", [&](const Picture& now) { return now == before; });
+    ExpectButtonsToWork();
+}
+
+TEST_P(OnADesktop, TheWindowEndsAtTheSizeThatItsCornerIsDraggedTo) {
+    Launch();
+    const Spot grip{Modeller::Width - 5, Modeller::Height + 2};
+    const Rect frame = Program->Frame();
+    Program->Move(grip);
+    Program->Send({"mousedown", "1"});
+
+    // The whole drag piles up while the program is busy.
+    kill(Program->ID(), SIGSTOP);
+    for (int step = 1; step <= 8; ++step) {
+        const int way = 10 * step;
+        Xdotool(
+            {"mousemove", std::to_string(frame.X + grip.X + way), std::to_string(frame.Y + grip.Y + way)});
+        if (step > 1) WaitUntil("the corner to follow", [&] { return Program->Frame().W == frame.W + way; });
+    }
+    Xdotool({"mouseup", "1"});
+    kill(Program->ID(), SIGCONT);
+
+    ExpectLayoutToFill(800, 620);
+    EXPECT_EQ(Program->Quit(), QuitAfter("res: 800x620\n"));
+}
+
+TEST_P(OnADesktop, ASizeOfZeroFillsAsMuchOfTheDesktopAsIsGranted) {
+    Program = Start({"-p", "0", "0"});
+    Program->Await("a large window", [&] {
+        const Rect frame = Program->Frame();
+        return frame.H > 900 && Program->Out().ends_with(Format("res: %dx%d\n", frame.W, frame.H));
+    });
+}
+
+TEST_P(OnADesktop, ABarReleasedAboveTheWindowGoesToTheTop) {
+    Launch();
+    Program->Drag({600, 27}, {600, 125});
+    Expect("the control panel", [](const Picture& now) { return now.At(700, 125) == BarTop; });
+    Program->Drag({600, 127}, {600, -60});
+    Expect("the bar at the top", [](const Picture& now) { return now.At(700, 25) == BarTop; });
+}
+
+TEST_P(OnADesktop, ShiftAndTheRightButtonAddAndRemoveAPoint) {
+    Launch();
+    Program->Add(PrimitiveCurve);
+    Program->Open("Tab");
+    for (auto [x, points] : {std::pair{-2., 1}, {2., 2}, {-2., 1}}) {
+        Program->Send({"keydown", "Shift_L"});
+        Program->Click(Modeller::Shown({1.2 * x, 0, 0}), PointerRight);
+        Expect("the points",
+               [pixels = 9 * points](const Picture& now) { return now.Count(Selected) == pixels; });
+        Program->Send({"keyup", "Shift_L"});
+    }
+}
+
+TEST_P(OnADesktop, ADragEndsWhenTheWindowIsIconified) {
+    Launch();
+    const Picture before = Program->Screenshot();
+    Program->Move({600, 380});
+    Program->Send({"mousedown", "1"});
+    Program->Move({600, 379});
+    Program->Move({600, 378});
+    Expect("the bar's line", [&](const Picture& now) { return now.At(9, 378) != before.At(9, 378); });
+    Program->Send({"windowminimize", "--sync", Program->Window()});
+    Program->Send({"mouseup", "1"});
+    Activate();
+    Expect("the picture", [&](const Picture& now) { return now == before; });
+    ExpectButtonsToWork();
+}
+
+}  // namespace
