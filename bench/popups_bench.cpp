@@ -1,4 +1,4 @@
-// The time from asking for a popup to its first frame.
+// The time from asking for a popup, or for a folder's listing, to its first frame.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -52,6 +52,19 @@ void FirstFrame(benchmark::State& state, const Opener& open) {
     }
     state.counters["SlowestMs"] = 1000 * slowest;
 }
+
+void ListFolder(benchmark::State& state) {
+    Desk desk;
+    for (int k = 0; k < state.range(0); ++k) WriteFile(desk.Folder / std::to_string(k), "");
+    for (auto _ : state) {
+        desk.Key(SDLK_F1);
+        glFinish();
+        state.PauseTiming();
+        desk.Key(SDLK_ESCAPE);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(ListFolder)->Arg(20'000)->Arg(80'000)->Iterations(10)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 const bool Registered = [] {
     const std::pair<std::string, Opener> popups[] = {

@@ -63,6 +63,9 @@ print("\nA popup's first frame, at the slowest of 10 openings")
 for name in sorted(name for name in runs if name.startswith("FirstFrame/")):
     row(name.split("/")[1], best(name, "SlowestMs"), most=50, note=f"{best(name):.1f} ms on average")
 
+print("\nThe file pane's first frame")
+ratio("80,000 entries / 20,000", "ListFolder/80000", "ListFolder/20000", most=5)
+
 print("\nThe real program, idle")
 row("share of a core", best("Idle", "PercentOfACore"), "%", most=1)
 row("peak memory", best("Idle", "PeakMB"), "MB")

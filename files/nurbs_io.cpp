@@ -83,12 +83,31 @@ void ReadBody(ByteReader& in, auto& records, auto&... checks) {
     if (!in.Good()) records.pop_back();
 }
 
+void ReadMark(ByteReader& in) {
+    in.Require(!in.Rest().empty(), "the file is empty");
+    if (in.Read<std::uint8_t>() != LittleEndianMark) in.ByteOrder = std::endian::big;
+}
+
+/// The format has no signature, but as far as it goes, a file must start with the header of a known block.
+FileResult CheckStart(std::string_view start) {
+    FileResult result;
+    ByteReader in(start, result);
+    ReadMark(in);
+    const auto expect = [&]<class Field>(Field lowest, Field highest) {
+        if (in.Rest().size() < sizeof(Field)) return;
+        const Field value = in.Read<Field>();
+        in.Require(lowest <= value && value <= highest, "not a Plexara scene");
+    };
+    expect(std::uint16_t{BlockHeader}, std::uint16_t{BlockMaterial});
+    expect(std::uint16_t{0}, std::uint16_t{0});
+    expect(std::int32_t{1}, std::numeric_limits<std::int32_t>::max());
+    return result;
+}
+
 LoadedRecords ReadBlocks(ByteReader in) {
     LoadedRecords contents;
     SizeCheck sizes;
-    in.Require(!in.Rest().empty(), "the file is empty");
-    if (in.Read<std::uint8_t>() != LittleEndianMark) in.ByteOrder = std::endian::big;
-
+    ReadMark(in);
     while (in.Rest().size() >= BlockHeaderSize) {
         const auto id = in.Read<std::uint16_t>();
         in.Skip(ReservedSize);
@@ -105,13 +124,10 @@ LoadedRecords ReadBlocks(ByteReader in) {
 }
 
 /// Adds the file's materials, and returns the id in the scene for each id in the file.
-std::map<int, int> AddMaterials(const LoadedRecords& contents, const Object_Manager& scene,
-                                MaterialList& materials) {
-    // A substitute id must not take one that the file brings, nor colour an object whose material is gone.
+std::map<int, int> AddMaterials(const LoadedRecords& contents, MaterialList& materials) {
+    // A substitute id must not take one that the file brings.
     std::set<int> spokenFor;
     for (const MaterialRecord& material : contents.Materials) spokenFor.insert(material.ID);
-    for (const ObjectRecord& object : contents.Objects) spokenFor.insert(object.MaterialID);
-    for (int id : scene.GetIDS()) spokenFor.insert(scene.MaterialID(id));
 
     int substitute = materials.GetFreeID();
     std::map<int, int> sceneIds;
@@ -145,13 +161,14 @@ FileResult NURBS_IO::write(const std::string& path, Object_Manager* manager, Mat
 
 FileResult NURBS_IO::read(const std::string& path, Object_Manager* manager, MaterialList* materials) {
     std::string bytes;
-    FileResult result = ReadWholeFile(path, bytes);
+    FileResult result = ReadWholeFile(path, bytes, CheckStart);
     LoadedRecords contents = ReadBlocks(ByteReader(bytes, result));
 
     if (!contents.Headers.empty()) manager->SceneNotes = contents.Headers.back().Notes;
-    const std::map<int, int> sceneIds = AddMaterials(contents, *manager, *materials);
+    const std::map<int, int> sceneIds = AddMaterials(contents, *materials);
     for (ObjectRecord& object : contents.Objects) {
-        if (sceneIds.contains(object.MaterialID)) object.MaterialID = sceneIds.at(object.MaterialID);
+        // An id that the file has no material for must not come to name one of the scene's.
+        object.MaterialID = sceneIds.contains(object.MaterialID) ? sceneIds.at(object.MaterialID) : 0;
         AddObject(*manager, object);
     }
     return result;

@@ -32,3 +32,10 @@ void KeyTable::ReleaseAll() {
     Held.clear();
     KS = {};
 }
+
+char KeyTable::Printable() {
+    constexpr int FirstAboveControls = 0xA0, LastOfLatin1 = 0xFF;
+    const int code = KS.unicode;
+    return (code >= ' ' && code <= '~') || (code >= FirstAboveControls && code <= LastOfLatin1) ? char(code)
+                                                                                                : 0;
+}

@@ -24,6 +24,9 @@ public:
     static void ReleaseAll();
     static bool AnyHeld() { return !Held.empty(); }
 
+    /// The key's character in Latin-1; 0 if it has none there, or a control character.
+    static char Printable();
+
     // The modifier itself was the last key pressed, and no key has been released since.
     static bool ShiftKey() { return KS.sym == SDLK_LSHIFT || KS.sym == SDLK_RSHIFT; }
     static bool CtrlKey() { return KS.sym == SDLK_LCTRL || KS.sym == SDLK_RCTRL; }

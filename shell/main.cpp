@@ -30,6 +30,7 @@ void NameWindow() {
 
 int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);  // progress lines reach a pipe as they are printed
+    std::signal(SIGPIPE, SIG_IGN);             // and one that is closed doesn't cost the user the scene
     const std::optional<Options> options = ParseCommandLine({argv + 1, argv + argc});
     if (!options) return EXIT_SUCCESS;
 

@@ -1,6 +1,7 @@
 #include "toolkit/list.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "toolkit/paint.h"
 #include "toolkit/text.h"
@@ -11,18 +12,11 @@ constexpr int RowHeight = 18;
 constexpr int Inset = 5;
 constexpr Rgb Highlight = {51, 85, 136};
 
-/// Compares signed bytes, and only as far as the shorter text goes.
-bool Precedes(std::string_view a, std::string_view b) {
-    const auto [inA, inB] = std::ranges::mismatch(a, b);
-    return inA != a.end() && inB != b.end() && std::int8_t(*inA) < std::int8_t(*inB);
-}
-
 }  // namespace
 
 void PTK_List::Push(std::string_view text) {
-    text = text.substr(0, MaxTextLength);
-    Items.emplace(std::ranges::find_if(Items, [&](const std::string& item) { return Precedes(text, item); }),
-                  text);
+    Items.emplace_back(text.substr(0, MaxTextLength));
+    Sorted = false;
     MarkDirty();
 }
 
@@ -32,7 +26,8 @@ void PTK_List::PurgeList() {
     MarkDirty();
 }
 
-ShownRows PTK_List::Shown() const {
+ShownRows PTK_List::Shown() {
+    if (!std::exchange(Sorted, true)) std::ranges::sort(Items);
     if (RowHeight * Count() < H) return {0, Count()};
     // The inset would push the last of the rows over the edge, but a list with room for one row shows it.
     const int rows = H / RowHeight;
@@ -54,7 +49,7 @@ void PTK_List::Draw() {
             const int height = std::min(RowHeight + 1, Bounds().Bottom() - 1 - box.Y);
             ptku_Button::Draw({box.X - 1, box.Y, box.W + 2, height}, Highlight, false, true);
         }
-        Font->Draw({box.X, box.Y, box.W + Inset, box.H}, item, AlignLeft, true);
+        Font->Draw(box, PTK_Text::Cut(box, item), AlignLeft, true);
     }
 }
 

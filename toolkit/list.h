@@ -15,8 +15,7 @@ public:
 
     PTK_List(PTK_Window* window, Rect bounds) : PTK_Base(window, bounds, WidgetList) {}
 
-    /// Inserts the text, cut to MaxTextLength, in byte order. Of two texts of which one begins with the
-    /// other, the one pushed first stays first.
+    /// Adds the text, cut to MaxTextLength. The texts are shown in byte order.
     void Push(std::string_view text);
     /// Also forgets the selection.
     void PurgeList();
@@ -26,8 +25,10 @@ public:
     void Handle(const PTK_Event& event) override;
 
 private:
-    ShownRows Shown() const;
+    /// Sorts the items if that is due, so that a long list is sorted once and not at every Push.
+    ShownRows Shown();
     Rect RowBox(int row) const;
 
     std::vector<std::string> Items;
+    bool Sorted = true;
 };

@@ -51,8 +51,9 @@ void PTK_Menu::Draw() {
 
     const ShownRows shown = Shown();
     for (int row = 0; row < shown.Count; ++row) {
-        ptku_Button::Raised(RowBox(row), ItemColor);
-        Font->Draw(RowBox(row).Moved(0, 1), Items[shown.First + row].Text, AlignCenter, false);
+        const Rect box = RowBox(row);
+        ptku_Button::Raised(box, ItemColor);
+        Font->Draw(box.Moved(0, 1), PTK_Text::Cut(box, Items[shown.First + row].Text), AlignCenter, false);
     }
 }
 
@@ -80,18 +81,17 @@ void PTK_Menu::Press(int x, int y) {
     }
 
     const double side = StripWidth() - 2 * KnobInset, right = X + W - KnobInset, top = KnobTop();
-    if (HasKnob() && right - side < x && x < right && top < y && y < top + side) {
+    if (!HasKnob() || x <= right - side || x >= right) return;
+    if (top < y && y < top + side) {
         Active = true;
         GrabOffset = int(y - top);
+    } else {
+        // In a long menu, one pixel of the knob's way is more than a page.
+        const int first = shown.First + (y <= top ? -shown.Count : shown.Count);
+        Position = ClampedPosition((first + 0.5f) / (Count() - shown.Count));
     }
 }
 
 void PTK_Menu::DragKnob(int y) {
-    const int top = y - GrabOffset - Y;
-    const double travel = H - StripWidth() + 2 * KnobInset;
-    if (top <= KnobInset) {
-        Position = 0;
-    } else {
-        Position = top >= travel ? 1 : top / travel;
-    }
+    Position = ClampedPosition((y - GrabOffset - Y) / (H - StripWidth() + 2 * KnobInset));
 }

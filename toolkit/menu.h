@@ -12,7 +12,7 @@ using PTK_MenuCallback = void (*)(int id);
 
 class PTK_Menu : public PTK_Base {
 public:
-    bool Scroll = false;  ///< The right tenth of the menu is a strip with a knob to scroll by.
+    bool Scroll = false;  ///< The right tenth is a strip with a knob. A click beside the knob turns a page.
     std::string Title;
     float Position = 0;  ///< From 0, the top, to 1, the end.
     PTK_MenuCallback ItemCallback = nullptr;

@@ -63,6 +63,10 @@ int PTK_Text::Draw(Rect box, std::string_view text, PTK_Align align, bool presse
     return textWidth;
 }
 
+std::string_view PTK_Text::Cut(Rect box, std::string_view text) {
+    return text.substr(0, std::max(box.W - 2 * Padding, 0) / std::max(CharWidth(box.W, box.H), 1));
+}
+
 int PTK_Text::CharWidth(int w, int h) { return GlyphWidth(GlyphHeight(w != 0 && w < h ? w : h)); }
 
 const PTK_Text::PTK_GlyphSet& PTK_Text::GenerateFont(int w, int h) {

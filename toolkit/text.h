@@ -25,6 +25,8 @@ public:
     /// too wide for its box is not drawn. Bytes from 128 up draw as blank cells.
     int Draw(Rect box, std::string_view text, PTK_Align align, bool pressed);
 
+    /// As much of the start of `text` as Draw fits inside the box.
+    static std::string_view Cut(Rect box, std::string_view text);
     /// The width of a character in a box of this size; a width of 0 stands for a box wider than high.
     static int CharWidth(int w, int h);
 

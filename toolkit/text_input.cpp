@@ -15,7 +15,7 @@ void PTK_TextInput::SetText(std::string_view text) {
 }
 
 void PTK_TextInput::Value(float value) {
-    Text = Format("%f", value);
+    Text = ValueText = Format("%f", value);
     MarkDirty();
 }
 
@@ -68,7 +68,7 @@ void PTK_TextInput::Key() {
         case SDLK_LEFT: --Cursor; break;
         case SDLK_RIGHT: ++Cursor; break;
         default:
-            const char character = char(KeyTable::KS.unicode);
+            const char character = KeyTable::Printable();
             if (character && Text.size() < MaxTextLength) Text.insert(Cursor++, 1, character);
     }
     ClampCursor();

@@ -17,8 +17,10 @@ public:
     std::string FullText() const { return Prefix + Text; }
     /// Shows `text`, cut to MaxTextLength, with the cursor at its end.
     void SetText(std::string_view text);
-    /// Shows a number with six decimals, and leaves the cursor.
+    /// Shows a number with six decimals, and leaves the cursor. Out of editing that is at the start.
     void Value(float value);
+    /// The text is another than Value gave it. If it isn't, the owner's number is the more exact one.
+    bool Retyped() const { return Text != ValueText; }
 
     void Draw() override;
     void Handle(const PTK_Event& event) override;
@@ -28,4 +30,6 @@ private:
     /// The owner may have shortened the text under the cursor.
     void ClampCursor();
     void Key();
+
+    std::string ValueText;
 };

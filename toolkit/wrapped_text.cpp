@@ -62,7 +62,7 @@ void WrappedText::MoveRight() {
 }
 
 void WrappedText::Insert(char character) {
-    if (Length() == Capacity) Wrap();
+    while (Length() >= Capacity) Wrap();
     Lines[Row].Text.insert(Column++, 1, character);
 }
 
@@ -105,25 +105,42 @@ void WrappedText::Backspace() {
 void WrappedText::JoinAbove() {
     MoveLeft();
     PTK_TextLine &upper = Lines[Row], &lower = Lines[Row + 1];
-    const int room = std::max(Capacity + 1 - Length(), 0);
-    if (lower.Text.empty() || std::ssize(lower.Text) < room) {
+    // What goes is what the break stands for or, in the middle of a word, the character before it.
+    if (std::exchange(upper.Break, BreakNone) == BreakNone && Column > 0) Backspace();
+
+    const int room = std::max(Capacity - Length(), 0);
+    if (upper.Text.empty() || std::ssize(lower.Text) <= room) {
         upper = {upper.Text + lower.Text, lower.Break};
         Lines.erase(Lines.begin() + Row + 1);
-    } else if (const int moved = LastBlank(lower.Text, room); moved > 0) {
-        // The blank stays on the lower line, so the break stands for nothing.
-        upper = {upper.Text + lower.Text.substr(0, moved), BreakNone};
+    } else {
+        const int moved = LastBlank(lower.Text, room);  // the blank stays on the lower line
+        upper.Text += lower.Text.substr(0, moved);
         lower.Text.erase(0, moved);
     }
 }
 
 void WrappedText::KillLine() {
+    const std::vector<PTK_TextLine> before = Lines;
+    const bool last = Row == LineCount() - 1;
+    const bool endsWrappedParagraph =
+        Row > 0 && Lines[Row - 1].Break != BreakHard && (last || Lines[Row].Break == BreakHard);
+
     KillBuffer = std::exchange(Lines[Row], {});
     // A paragraph that loses its last line still ends there.
     if (KillBuffer.Break == BreakHard && Row > 0) Lines[Row - 1].Break = BreakHard;
     // The last line needs no break where it is, but it does wherever it is put back.
-    if (Row == LineCount() - 1) KillBuffer.Break = BreakHard;
+    if (last) KillBuffer.Break = BreakHard;
     if (LineCount() > 1) Lines.erase(Lines.begin() + Row);
     MoveLines(0);
+
+    Shortened.reset();
+    if (endsWrappedParagraph) Shortened = {before, Lines, Row};
 }
 
-void WrappedText::Yank() { Lines.insert(Lines.begin() + Row++, KillBuffer); }
+void WrappedText::Yank() {
+    if (Shortened && Shortened->Row == Row && Shortened->After == Lines)
+        Lines = Shortened->Before;
+    else
+        Lines.insert(Lines.begin() + Row, KillBuffer);
+    MoveLines(1);
+}

@@ -1,6 +1,7 @@
 // The text of a text area: lines wrapped at a number of characters, a cursor, and the edits made there.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,8 @@ enum LineBreak {
 struct PTK_TextLine {
     std::string Text;
     LineBreak Break = BreakNone;
+
+    bool operator==(const PTK_TextLine&) const = default;
 };
 
 class WrappedText {
@@ -45,14 +48,21 @@ public:
     void NewLine() { BreakAtCursor(BreakHard); }
     /// Removes the character at the cursor, but never joins lines.
     void Delete() { Lines[Row].Text.erase(Column, 1); }
-    /// At the start of a line, moves as many words as fit to the line above.
+    /// Removes the character before the cursor. At the start of a line, as many words as fit then move up.
     void Backspace();
     /// Moves the current line into the kill buffer.
     void KillLine();
-    /// Inserts a copy of the kill buffer above the current line.
+    /// Inserts a copy of the kill buffer above the current line. The end of a wrapped paragraph that has
+    /// just been cut rejoins it.
     void Yank();
 
 private:
+    /// The lines around a KillLine, and where it left the cursor.
+    struct Kill {
+        std::vector<PTK_TextLine> Before, After;
+        int Row;
+    };
+
     int Length() const { return Lines[Row].Text.size(); }
     /// Moves the current line from `column` on to a new line below, which also takes over its break.
     void Split(int column, LineBreak newBreak);
@@ -63,4 +73,5 @@ private:
     std::vector<PTK_TextLine> Lines{1};
     int Row = 0, Column = 0;
     PTK_TextLine KillBuffer{"", BreakHard};
+    std::optional<Kill> Shortened;  ///< If the last one took the end off a wrapped paragraph.
 };

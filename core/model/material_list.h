@@ -16,7 +16,7 @@ public:
 
     Rgb DefaultDiffuse = InitialColor;  ///< The colours of an id that names no material.
     Rgb DefaultSpecular = InitialColor;
-    int Current = 0;  ///< The material being edited.
+    int Current = 0;  ///< The material chosen last.
 
     MaterialList() = default;
     MaterialList(const MaterialList&) = delete;

@@ -140,7 +140,10 @@ public:
     std::string GetName(int id) const;
     int MaterialID(int id) const;
     void MaterialID(int id, int material);
+    /// Removes it from the list and from its objects, which the next material with its id must not get.
+    void DeleteMaterial(int material);
 
+    bool AxesShown(int id) const;
     void AxesToggle(int id, bool on);
     bool Edge(int id, BoundaryEdge edge) const;
     void Edge(int id, BoundaryEdge edge, bool on);

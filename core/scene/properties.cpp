@@ -63,6 +63,15 @@ void Object_Manager::MaterialID(int id, int material) {
     if (Object_NURBS* object = Find(id)) object->MaterialID = material;
 }
 
+void Object_Manager::DeleteMaterial(int material) {
+    if (!Materials->Contains(material)) return;
+    Materials->Remove(material);
+    for (Object_NURBS& object : SceneList)
+        if (object.MaterialID == material) object.MaterialID = 0;
+}
+
+bool Object_Manager::AxesShown(int id) const { return Read(id, &Object_NURBS::ShowAxes); }
+
 void Object_Manager::AxesToggle(int id, bool on) {
     if (Object_NURBS* object = Find(id)) object->ShowAxes = on;
 }

@@ -25,6 +25,9 @@ struct Archive3dm {
     std::vector<Object3dm> Objects;
 };
 
+/// Whether the first bytes of a file are those of an archive that can be read.
+FileResult CheckArchiveStart(std::string_view start);
+
 /// Reads versions 2 to 8, up to the first damage. Each NURBS segment of a poly-curve and each NURBS face of a
 /// B-rep becomes an object; other geometry is skipped. Texts keep the low byte of each character.
 Archive3dm ReadArchive(ByteReader file);

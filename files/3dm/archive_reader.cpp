@@ -319,4 +319,10 @@ void ArchiveReader::ReadBrep(ChunkReader in) {
 
 }  // namespace
 
+FileResult CheckArchiveStart(std::string_view start) {
+    FileResult result;
+    const ChunkReader afterHeader(ByteReader(start, result));
+    return result;
+}
+
 Archive3dm ReadArchive(ByteReader file) { return ArchiveReader(ChunkReader(file)).Archive; }

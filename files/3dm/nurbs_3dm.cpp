@@ -21,6 +21,12 @@ bool Coincide(const Vertex3dm& first, const Vertex3dm& second) {
 
 }  // namespace
 
+bool Direction3dm::HasValidKnots() const {
+    for (int i = 0; i < Count - 1; ++i)
+        if (Knots[i] == Knots[i + Order - 1]) return false;
+    return Knots[Order - 2] < Knots[Count - 1];
+}
+
 bool Nurbs3dm::IsPeriodic(Direction dir) const {
     const int p = Directions[dir].Order, n = Directions[dir].Count;
     if (p < 3 || n < std::max(p + 2, 2 * p - 2)) return false;

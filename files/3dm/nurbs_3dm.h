@@ -11,6 +11,9 @@ struct Direction3dm {
     std::vector<double> Knots;  ///< Count + Order - 2: the first and the last of the textbook are left out.
 
     bool IsLegal() const { return Order >= 2 && Count >= Order; }
+    /// Of a legal one with its knots in order: the domain isn't empty, and no knot is there as often as the
+    /// order.
+    bool HasValidKnots() const;
 };
 
 /// To the scene, a curve is a surface that has this as its second direction.

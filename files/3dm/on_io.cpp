@@ -1,5 +1,7 @@
 #include "files/3dm/on_io.h"
 
+#include <algorithm>
+
 #include "files/common/whole_file.h"
 #include "platform/format.h"
 
@@ -9,27 +11,43 @@ int ValueOr(const std::map<int, int>& map, int key, int fallback) {
     return map.contains(key) ? map.at(key) : fallback;
 }
 
+/// One direction as it is drawn, and the index of the first point that it keeps. The knots are stored as they
+/// were typed, and 3DM has no place for an empty span at either end, whose outer points play no part.
+std::pair<Direction3dm, int> AsDrawn(const ObjectRecord& object, Direction dir) {
+    std::vector<double> knots = object.Knots[dir];
+    std::ranges::sort(knots);
+
+    const int order = object.Orders[dir];
+    int first = 0, end = object.Length[dir];
+    while (end - first > order && knots[first + order - 1] == knots[first + order]) ++first;
+    while (end - first > order && knots[end - 1] == knots[end]) --end;
+    return {{order, end - first, {knots.begin() + first + 1, knots.begin() + end + order - 1}}, first};
+}
+
 Nurbs3dm WorldGeometry(const Object_Manager& scene, const ObjectRecord& object) {
-    const auto direction = [&](Direction dir) {
-        const std::vector<double>& knots = object.Knots[dir];
-        return Direction3dm{object.Orders[dir], object.Length[dir], {knots.begin() + 1, knots.end() - 1}};
-    };
+    const auto [u, firstRow] = AsDrawn(object, DirU);
+    const auto [v, firstColumn] = AsDrawn(object, DirV);
     Nurbs3dm nurbs;
-    if (object.Length[DirU] > 1) nurbs.Directions.push_back(direction(DirU));
-    if (object.Length[DirV] > 1 || nurbs.Directions.empty()) nurbs.Directions.push_back(direction(DirV));
-    for (int i = 0; i < std::ssize(object.Points); ++i) {
-        const double weight = object.Points[i].Weight;
-        nurbs.Vertices.push_back({weight * scene.WCCP(object.ID, i), weight});
+    if (object.Length[DirU] > 1) nurbs.Directions.push_back(u);
+    if (object.Length[DirV] > 1 || nurbs.Directions.empty()) nurbs.Directions.push_back(v);
+    for (int row = firstRow; row < firstRow + u.Count; ++row) {
+        for (int column = firstColumn; column < firstColumn + v.Count; ++column) {
+            const int index = row * object.Length[DirV] + column;
+            const double weight = object.Points[index].Weight;
+            nurbs.Vertices.push_back({weight * scene.WCCP(object.ID, index), weight});
+        }
     }
     return nurbs;
 }
 
 FileResult CheckWritable(const Nurbs3dm& nurbs) {
     // openNURBS would drop such an object, and every object after it.
-    for (const Direction3dm& direction : nurbs.Directions)
+    for (const Direction3dm& direction : nurbs.Directions) {
         if (!direction.IsLegal())
             return Failure(Format("3DM can't hold an object of order %d with %d points", direction.Order,
                                   direction.Count));
+        if (!direction.HasValidKnots()) return Failure("3DM can't hold an object with so many equal knots");
+    }
     for (const Vertex3dm& vertex : nurbs.Vertices)
         if (!IsFinite(vertex.Weighted)) return Failure(NotFinite);
     return {};
@@ -65,7 +83,7 @@ FileResult ON_IO::write(const std::string& path, Object_Manager* scene, Material
 
 FileResult ON_IO::read(const std::string& path, Object_Manager* scene, MaterialList* materials) {
     std::string bytes;
-    FileResult result = ReadWholeFile(path, bytes);
+    FileResult result = ReadWholeFile(path, bytes, CheckArchiveStart);
     Archive3dm archive = ReadArchive(ByteReader(bytes, result));
 
     Material map;

@@ -1,19 +1,21 @@
 #include "files/common/whole_file.h"
 
 #include <fcntl.h>
+#include <linux/limits.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <limits>
 #include <tuple>
 #include <utility>
-
-#include "platform/format.h"
 
 namespace {
 
@@ -38,14 +40,30 @@ private:
     int Number;
 };
 
-/// While it lives, writing past the limit on file size is an error and not the end of the program.
-class SizeSignalIgnored {
+/// While it lives, a signal that would end the program goes to `handler` instead.
+class SignalCaught {
 public:
-    ~SizeSignalIgnored() { std::signal(SIGXFSZ, Previous); }
+    SignalCaught(int signal, void (*handler)(int)) : Signal(signal) {
+        sigaction(Signal, nullptr, &Previous);
+        if (Previous.sa_handler == SIG_DFL) std::signal(Signal, handler);
+    }
+    SignalCaught(const SignalCaught&) = delete;
+    SignalCaught& operator=(const SignalCaught&) = delete;
+    ~SignalCaught() { sigaction(Signal, &Previous, nullptr); }
 
 private:
-    void (*Previous)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    int Signal;
+    struct sigaction Previous;
 };
+
+/// The path of the file that is being written, where a signal handler can read it.
+char Temporary[PATH_MAX];
+
+void RemoveTemporaryAndEnd(int signal) {
+    unlink(Temporary);
+    std::signal(signal, SIG_DFL);
+    raise(signal);
+}
 
 /// Where a chain of symbolic links leads, whether or not something is there yet.
 std::filesystem::path FollowLinks(std::filesystem::path path) {
@@ -60,24 +78,42 @@ std::filesystem::path FollowLinks(std::filesystem::path path) {
 }
 
 /// Unlike mkstemp, leaves it to the umask and the folder who may read a new file.
-int CreateTemporary(const std::filesystem::path& folder, mode_t mode, std::filesystem::path& path) {
+int CreateTemporary(const std::filesystem::path& folder, mode_t mode) {
     for (int attempt = 0;; ++attempt) {
-        path = folder / Format(".plexara-%d-%d", getpid(), attempt);
-        const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        const int length =
+            std::snprintf(Temporary, PATH_MAX, "%s/.plexara-%d-%d", folder.c_str(), getpid(), attempt);
+        if (length >= PATH_MAX) {
+            Temporary[0] = '\0';  // cut short, it could name some other file
+            errno = ENAMETOOLONG;
+            return -1;
+        }
+        const int file = open(Temporary, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (file >= 0 || errno != EEXIST) return file;
     }
 }
 
-bool CopyPermissions(int file, const struct stat& original) {
+/// With a list, the mode's group bits are the most that the list may grant, and not what the group may do.
+bool CopyAccessList(int file, const std::string& original) {
+    constexpr const char* Name = "system.posix_acl_access";
+    const auto thereIsNone = [] { return errno == ENODATA || errno == ENOTSUP; };
+
+    std::string list(XATTR_SIZE_MAX, '\0');
+    const ssize_t size = getxattr(original.c_str(), Name, list.data(), list.size());
+    if (size >= 0) return fsetxattr(file, Name, list.data(), size, 0) == 0;
+    // The new file may have got one from its folder.
+    return thereIsNone() && (fremovexattr(file, Name) == 0 || thereIsNone());
+}
+
+bool CopyPermissions(int file, const std::string& path, const struct stat& original) {
     // Only a member of the group can keep the group, and only root the owner. Neither is worth a lost save.
     constexpr uid_t SameOwner = -1;
     if (fchown(file, original.st_uid, original.st_gid) != 0)
         std::ignore = fchown(file, SameOwner, original.st_gid);
-    return fchmod(file, original.st_mode & ALLPERMS) == 0;
+    return CopyAccessList(file, path) && fchmod(file, original.st_mode & ALLPERMS) == 0;
 }
 
 FileResult WriteAll(int file, std::string_view bytes) {
-    const SizeSignalIgnored guard;
+    const SignalCaught sizeLimit(SIGXFSZ, SIG_IGN);  // which makes writing past it an error
     while (!bytes.empty()) {
         const ssize_t written = write(file, bytes.data(), bytes.size());
         if (written < 0 && errno != EINTR) return SystemFailure();
@@ -86,9 +122,21 @@ FileResult WriteAll(int file, std::string_view bytes) {
     return {};
 }
 
+/// Reads on until `contents` has `size` bytes, or the file ends.
+FileResult ReadUpTo(int file, std::size_t size, std::string& contents) {
+    std::size_t filled = contents.size();
+    for (contents.resize(size); filled < contents.size();) {
+        const ssize_t count = read(file, contents.data() + filled, contents.size() - filled);
+        if (count < 0 && errno != EINTR) return SystemFailure();
+        if (count == 0) contents.resize(filled);
+        if (count > 0) filled += count;
+    }
+    return {};
+}
+
 }  // namespace
 
-FileResult ReadWholeFile(const std::string& path, std::string& contents) {
+FileResult ReadWholeFile(const std::string& path, std::string& contents, StartCheck check) {
     // Without O_NONBLOCK, opening a pipe would wait for someone to write to it.
     const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat status;
@@ -96,14 +144,11 @@ FileResult ReadWholeFile(const std::string& path, std::string& contents) {
     if (!S_ISREG(status.st_mode)) return Failure(NotRegular);
     if (status.st_size > MaxFileSize) return SystemFailure(EFBIG);
 
-    contents.resize(status.st_size);
-    for (std::size_t filled = 0; filled < contents.size();) {
-        const ssize_t count = read(file, contents.data() + filled, contents.size() - filled);
-        if (count < 0 && errno != EINTR) return SystemFailure();
-        if (count == 0) contents.resize(filled);
-        if (count > 0) filled += count;
-    }
-    return {};
+    constexpr off_t StartSize = 4096;
+    contents.clear();
+    FileResult result = ReadUpTo(file, std::min(status.st_size, StartSize), contents);
+    if (result) result = check(contents);
+    return result ? ReadUpTo(file, status.st_size, contents) : result;
 }
 
 FileResult ReplaceFile(const std::string& path, const std::function<void(const ByteSink&)>& produce) {
@@ -119,19 +164,20 @@ FileResult ReplaceFile(const std::string& path, const std::function<void(const B
 
     const std::filesystem::path target = FollowLinks(path);
     const std::filesystem::path folder = target.parent_path() / ".";
-    std::filesystem::path temporary;
-    Descriptor file(CreateTemporary(folder, exists ? S_IRUSR | S_IWUSR : DEFFILEMODE, temporary));
+    const SignalCaught endings[] = {
+        {SIGINT, RemoveTemporaryAndEnd}, {SIGTERM, RemoveTemporaryAndEnd}, {SIGHUP, RemoveTemporaryAndEnd}};
+    Descriptor file(CreateTemporary(folder, exists ? S_IRUSR | S_IWUSR : DEFFILEMODE));
     if (file < 0) return SystemFailure();
 
     FileResult result;
     produce([&](std::string_view bytes) {
         if (result) result = WriteAll(file, bytes);
     });
-    if (result && !((!exists || CopyPermissions(file, original)) && fsync(file) == 0 && file.Close() &&
-                    rename(temporary.c_str(), target.c_str()) == 0))
+    if (result && !((!exists || CopyPermissions(file, path, original)) && fsync(file) == 0 && file.Close() &&
+                    rename(Temporary, target.c_str()) == 0))
         result = SystemFailure();
     if (!result) {
-        unlink(temporary.c_str());
+        unlink(Temporary);
         return result;
     }
 

@@ -7,15 +7,19 @@
 
 #include "files/common/file_result.h"
 
-/// Fails for anything but a regular file of less than 2 GiB.
-FileResult ReadWholeFile(const std::string& path, std::string& contents);
+/// Judges a file by its first few thousand bytes, or by all of a shorter one.
+using StartCheck = FileResult (*)(std::string_view start);
+
+/// Fails for anything but a regular file of less than 2 GiB whose start passes the check.
+FileResult ReadWholeFile(const std::string& path, std::string& contents, StartCheck check);
 
 /// Takes the next piece of a file's contents.
 using ByteSink = std::function<void(std::string_view)>;
 
 /// Writes what `produce` hands to its sink to a temporary file beside the target, syncs that and renames it
-/// over the target. Follows a symbolic link and keeps the target's permissions. If anything fails, or the
-/// target is read-only or no regular file, the folder is left as it was.
+/// over the target. Follows a symbolic link and keeps the target's permissions and access control list. If
+/// anything fails, the target is read-only or no regular file, or the program is told to end, the folder is
+/// left as it was.
 FileResult ReplaceFile(const std::string& path, const std::function<void(const ByteSink&)>& produce);
 /// The same for a file that is to be loaded again, so it refuses more than ReadWholeFile takes.
 FileResult ReplaceFile(const std::string& path, std::string_view contents);

@@ -2,12 +2,19 @@
 
 #include <cstdio>
 
+#include "platform/key_table.h"
+
 namespace {
 
 constexpr struct {
     const char* Name;
     FileType Type;
 } Formats[] = {{"nurbs", FileNative}, {"3dm", File3DM}, {"DXF", FileDXF}};
+
+/// "a/b" gives "a/b/". The root stays empty.
+std::string AsDirectory(const std::string& path) {
+    return path.empty() || path.ends_with('/') ? path : path + '/';
+}
 
 /// "a/b/" gives "a/", and "a/" the root.
 std::string ParentOf(std::string_view directory) {
@@ -51,12 +58,17 @@ void PWM_FileManager::Reshape() {
     ShowFailure(Failure);
 }
 
-bool PWM_FileManager::Enter(std::string directory, float rowsPerStep) {
-    if (!directory.empty() && !directory.ends_with('/')) directory += '/';
+bool PWM_FileManager::Enter(const std::string& directory, float rowsPerStep) {
+    if (!List(directory, rowsPerStep)) return false;
+    ShowPath(Path);
+    return true;
+}
+
+bool PWM_FileManager::List(const std::string& text, float rowsPerStep) {
+    const std::string directory = AsDirectory(text);
     if (directory.size() > PTK_Base::MaxTextLength || !FileIO::UpdatePath("/" + directory)) return false;
 
     Path = directory;
-    ShowPath(Path);
     Listing->PurgeList();
     while (const auto name = FileIO::DirectoryListing()) Listing->Push(*name);
     ScrollBar->Step = rowsPerStep / std::max(Listing->Count(), 1);
@@ -66,36 +78,40 @@ bool PWM_FileManager::Enter(std::string directory, float rowsPerStep) {
 }
 
 void PWM_FileManager::ShowPath(const std::string& path) {
-    // Cut short, the path would name some other file.
-    if (path.size() > PTK_Base::MaxTextLength) return ShowFailure("That path is too long");
-    Input->SetText(path);
-    ShowFailure("");
+    // Cut short, the path would name some other file, and so would the one that was chosen before.
+    const bool fits = path.size() <= PTK_Base::MaxTextLength;
+    Input->SetText(fits ? path : Path);
+    ShowFailure(fits ? "" : "That path is too long");
 }
 
 void PWM_FileManager::ShowFailure(std::string text) {
     Failure = std::move(text);
-    // A label whose text is much too long shows nothing at all.
-    const int room = Message->W / std::max(Window.Font.CharWidth(Message->W, Message->H), 1);
-    Message->Text = Failure.substr(0, std::max(room, 0));
+    Message->Text = PTK_Text::Cut(Message->Bounds(), Failure);
     Refresh();
+}
+
+bool PWM_FileManager::NamesFolder() const {
+    return Input->Text.ends_with('/') || AsDirectory(Input->Text) == Path;
 }
 
 void PWM_FileManager::Finish(decltype(FileIO::SaveFile)* transfer, const char* verb) {
     const std::string file = Input->FullText();
-    Destroy = true;
-    if (file.ends_with('/')) return;
-
     const FileResult result =
         transfer(file, &Wm.Scene, &Wm.Materials, Formats[FirstActive(TypeButtons)].Type);
+    Destroy = bool(result);
     if (result) return;
-    Destroy = false;
     std::fprintf(stderr, "Can't %s %s: %s\n", verb, file.c_str(), result.Reason.c_str());
     ShowFailure(std::string("Can't ") + verb + ": " + result.Reason);
     RedrawViews();  // what was read before the failure stays
 }
 
-void PWM_FileManager::TextBoxCallback(PTK_CallbackReason) {
-    if (Access->Input->Text != Access->Path) Access->Enter(Access->Input->Text);
+void PWM_FileManager::TextBoxCallback(PTK_CallbackReason reason) {
+    // Only typing has the slash added. After a Backspace, it would put back what has just been deleted.
+    const std::string text = Access->Input->Text;
+    if (reason == ReasonKey && KeyTable::Printable())
+        Access->Enter(text);
+    else if (AsDirectory(text) != Access->Path)
+        Access->List(text);
 }
 
 void PWM_FileManager::ListingCallback(PTK_CallbackReason) {
@@ -106,9 +122,19 @@ void PWM_FileManager::ListingCallback(PTK_CallbackReason) {
 
 void PWM_FileManager::ParentCallback(PTK_CallbackReason) { Access->Enter(""); }
 
-void PWM_FileManager::LoadCallback(PTK_CallbackReason) { Access->Finish(FileIO::OpenFile, "load"); }
+void PWM_FileManager::LoadCallback(PTK_CallbackReason) {
+    if (Access->NamesFolder())
+        Access->Destroy = true;
+    else
+        Access->Finish(FileIO::OpenFile, "load");
+}
 
-void PWM_FileManager::SaveCallback(PTK_CallbackReason) { Access->Finish(FileIO::SaveFile, "save"); }
+void PWM_FileManager::SaveCallback(PTK_CallbackReason) {
+    if (Access->NamesFolder())
+        Access->ShowFailure("Can't save: that is a folder; add the name of a file");
+    else
+        Access->Finish(FileIO::SaveFile, "save");
+}
 
 void PWM_FileManager::CancelCallback(PTK_CallbackReason) { Access->Destroy = true; }
 

@@ -18,7 +18,7 @@ public:
     void Reshape() override;
 
 private:
-    static void TextBoxCallback(PTK_CallbackReason);
+    static void TextBoxCallback(PTK_CallbackReason reason);
     static void ListingCallback(PTK_CallbackReason);
     static void ParentCallback(PTK_CallbackReason);
     static void LoadCallback(PTK_CallbackReason);
@@ -26,8 +26,11 @@ private:
     static void CancelCallback(PTK_CallbackReason);
     static void ScrollBarCallback(PTK_CallbackReason);
 
-    /// Lists `directory` and shows it in the input; false if it can't be listed.
-    bool Enter(std::string directory, float rowsPerStep = 2);
+    /// Lists the directory that `text` names; false if it can't be listed.
+    bool List(const std::string& text, float rowsPerStep = 2);
+    /// The same, and shows it in the input.
+    bool Enter(const std::string& directory, float rowsPerStep = 2);
+    bool NamesFolder() const;
     void ShowPath(const std::string& path);
     /// Loads or saves the file that the input names, and closes the pane unless that fails.
     void Finish(decltype(FileIO::SaveFile)* transfer, const char* verb);

@@ -17,18 +17,31 @@ void PWM_MainPanel::Misc(int page) {
     ShowPage();
 }
 
+// Whatever a widget has done to the scene, every page of every main panel shows it afterwards.
+
+ResponseFlags PWM_MainPanel::Key(int x, int y) {
+    const ResponseFlags reply = PWM_WidgetPane::Key(x, y);
+    Wm.RefreshType(PaneMainPanel);
+    return reply;
+}
+
+ResponseFlags PWM_MainPanel::Mouse(int button, int state, int x, int y) {
+    const ResponseFlags reply = PWM_WidgetPane::Mouse(button, state, x, y);
+    Wm.RefreshType(PaneMainPanel);
+    return reply;
+}
+
 void PWM_MainPanel::Refresh() {
-    const int material = Wm.Scene.MaterialID(Wm.Scene.CurrentID);
-    ObjectTools.ShowDegrees(Wm.Scene);
-    Materials.SetSliders(Materials.Edited(Wm.Materials, material));
-    if (!Materials.Name->Active) Materials.Name->SetText(Wm.Materials.GetName(material));
+    ObjectTools.Show(Wm.Scene);
+    Materials.Show(Wm);
     ShowPage();
 }
 
 void PWM_MainPanel::ShowPage() {
     Primitives.Box.Visible = Page == PagePrimitives;
     Materials.Row.Visible = Page == PageMaterials;
-    Materials.Box.Visible = Page == PageMaterials && Wm.Materials.Current != 0;
+    Materials.Box.Visible =
+        Page == PageMaterials && (Wm.Materials.Current != 0 || MaterialsPage::Shown(Wm) != 0);
     ObjectTools.Box.Visible = Page == PageObjectTools && Wm.Scene.CurrentID != 0;
     Construction.Box.Visible = Page == PageConstruction;
     Render.Box.Visible = Page == PageRender;

@@ -21,18 +21,21 @@ struct MaterialsPage {
     PTK_Group DiffOrSpec;
     PTK_Button *Diff, *Real;
     PTK_TextInput* Name;
+    std::optional<std::array<Rgb, 2>> Previewed;  ///< Diffuse and specular.
 
-    MaterialsPage(PTK_Window& window, MaterialList& materials);
+    explicit MaterialsPage(PTK_Window& window);
+    /// The one material that the page shows and changes: the current object's, or else the one chosen last.
+    static int Shown(const PWM& wm);
+    void Show(PWM& wm);
     /// The colour of a material that the sliders are switched to.
     Rgb& Edited(MaterialList& materials, int id) const {
         return Diff->Active ? materials.Diff(id) : materials.Spec(id);
     }
     Rgb SliderColor() const;
-    void SetSliders(Rgb color);
     /// Gives the swatch and the knobs the colour of the sliders.
     void Tint();
-    /// Traces a sphere of the current material.
-    void RenderPreview(MaterialList& materials);
+    /// Traces a sphere in these colours, unless the preview has them already.
+    void RenderPreview(Rgb diffuse, Rgb specular);
 };
 
 struct ObjectToolsPage {
@@ -43,7 +46,7 @@ struct ObjectToolsPage {
     std::array<PTK_Button*, 3> Mirrors;       ///< By Axis.
 
     explicit ObjectToolsPage(PTK_Window& window);
-    void ShowDegrees(const Object_Manager& scene);
+    void Show(const Object_Manager& scene);
 };
 
 struct ConstructionPage {
@@ -66,7 +69,7 @@ class PWM_MainPanel final : public WithAccess<PWM_MainPanel> {
 public:
     PanelPage Page = PagePrimitives;
     PrimitivesPage Primitives{Window};
-    MaterialsPage Materials{Window, Wm.Materials};
+    MaterialsPage Materials{Window};
     ObjectToolsPage ObjectTools{Window};
     ConstructionPage Construction{Window};
     RenderPage Render{Window};
@@ -76,6 +79,8 @@ public:
     /// Also fills the widgets from the current object and its material.
     void Refresh() override;
     void Reshape() override;
+    ResponseFlags Key(int x, int y) override;
+    ResponseFlags Mouse(int button, int state, int x, int y) override;
     /// Turns to a PanelPage.
     void Misc(int page) override;
 

@@ -6,45 +6,30 @@ namespace {
 PWM_MainPanel& Panel() { return *PWM_MainPanel::Access; }
 MaterialsPage& Page() { return Panel().Materials; }
 MaterialList& Materials() { return Panel().Wm.Materials; }
+int ShownMaterial() { return MaterialsPage::Shown(Panel().Wm); }
 
 void MatSliderCallback(PTK_CallbackReason reason) {
-    const auto recolor = [](int material) {
-        Page().Edited(Materials(), material) = Page().SliderColor();
-        Panel().RedrawViews();
-    };
     Page().Tint();
-    if (Page().Real->Active) recolor(Materials().Current);
-    if (reason == ReasonRelease) {
-        const Object_Manager& scene = Panel().Wm.Scene;
-        recolor(scene.MaterialID(scene.CurrentID));
-        Page().RenderPreview(Materials());
-    }
-}
-
-void MatSliderUpdateCallback(PTK_CallbackReason) {
-    Page().SetSliders(Page().Edited(Materials(), Materials().Current));
-}
-
-void MatDeleteCallback(PTK_CallbackReason) {
-    Materials().Remove(Materials().Current);
-    Page().Name->SetText(Materials().GetName(Materials().Current));
-    Page().Name->Active = false;
+    if (reason != ReasonRelease && !Page().Real->Active) return;
+    Page().Edited(Materials(), ShownMaterial()) = Page().SliderColor();
     Panel().RedrawViews();
 }
 
-void MaterialNameCallback(PTK_CallbackReason reason) {
-    // Until it is clicked, the field shows the current object's material, which may be another.
-    if (reason == ReasonPress)
-        Page().Name->SetText(Materials().GetName(Materials().Current));
-    else
-        Materials().SetName(Materials().Current, Page().Name->Text);
+void MatSliderUpdateCallback(PTK_CallbackReason) { Page().Show(Panel().Wm); }
+
+void MatDeleteCallback(PTK_CallbackReason) {
+    Panel().Wm.Scene.DeleteMaterial(ShownMaterial());
+    Page().Name->EndEditing();
+    Panel().RedrawViews();
 }
+
+void MaterialNameCallback(PTK_CallbackReason) { Materials().SetName(ShownMaterial(), Page().Name->Text); }
 
 void MatOpenListCallback(PTK_CallbackReason) { Panel().Wm.CreateMenu(MenuMaterials); }
 
 }  // namespace
 
-MaterialsPage::MaterialsPage(PTK_Window& window, MaterialList& materials) {
+MaterialsPage::MaterialsPage(PTK_Window& window) {
     const Form page{window, &Box};
     Preview = page.Picture({5, 10, 80, 80}, Grey(0), BarIcon);
     Preview->Fill = true;
@@ -59,19 +44,27 @@ MaterialsPage::MaterialsPage(PTK_Window& window, MaterialList& materials) {
     row.IconButton({0, 0, 20, 20}, BarIcon, MatOpenListCallback, ControlGrey);
     Name = row.Field({20, 0, 200, 20}, "MA:", MaterialNameCallback);
     row.Button({220, 0, 20, 20}, "X", MatDeleteCallback);
+}
 
-    RenderPreview(materials);
+int MaterialsPage::Shown(const PWM& wm) {
+    const int id = wm.Scene.CurrentID ? wm.Scene.MaterialID(wm.Scene.CurrentID) : wm.Materials.Current;
+    return wm.Materials.Contains(id) ? id : 0;
+}
+
+void MaterialsPage::Show(PWM& wm) {
+    const int id = Shown(wm);
+    // A name that is being typed is the material's already, and keeps its cursor.
+    if (Name->Text != wm.Materials.Name(id)) Name->SetText(wm.Materials.Name(id));
+    for (int k = 0; k < std::ssize(Channels); ++k)
+        if (!Channels[k]->Active) Channels[k]->CurrentValue = Edited(wm.Materials, id)[k];
+    Tint();
+    RenderPreview(wm.Materials.Diff(id), wm.Materials.Spec(id));
 }
 
 Rgb MaterialsPage::SliderColor() const {
     Rgb color;
     for (int k = 0; k < std::ssize(Channels); ++k) color[k] = Channels[k]->Value();
     return color;
-}
-
-void MaterialsPage::SetSliders(Rgb color) {
-    for (int k = 0; k < std::ssize(Channels); ++k) Channels[k]->CurrentValue = color[k];
-    Tint();
 }
 
 void MaterialsPage::Tint() {
@@ -84,7 +77,10 @@ void MaterialsPage::Tint() {
     }
 }
 
-void MaterialsPage::RenderPreview(MaterialList& materials) {
+void MaterialsPage::RenderPreview(Rgb diffuse, Rgb specular) {
+    const std::array colors{diffuse, specular};
+    if (std::exchange(Previewed, colors) == colors) return;
+
     constexpr int Size = 40, Lamp = 1, Ball = 1;
     PRT_RayTracer tracer(Size, Size);
     tracer.PacketSize = Size * Size;
@@ -99,8 +95,8 @@ void MaterialsPage::RenderPreview(MaterialList& materials) {
     tracer.Lights->Intensity(Lamp, {1, 1, 1});
     tracer.Objects->CreateObject(Ball, ObjectSphere);
     tracer.Objects->Radius(Ball, 1);
-    tracer.Objects->Diffuse(Ball, ToColor(materials.Diff(materials.Current)));
-    tracer.Objects->Specular(Ball, ToColor(materials.Spec(materials.Current)));
+    tracer.Objects->Diffuse(Ball, ToColor(diffuse));
+    tracer.Objects->Specular(Ball, ToColor(specular));
     tracer.Objects->Reflective(Ball, true);
 
     tracer.RenderScene();

@@ -61,9 +61,10 @@ ObjectToolsPage::ObjectToolsPage(PTK_Window& window) {
     Mirrors[AxisZ] = page.Button({460, 130, 50, 20}, "Z", MirroringCallback);
 }
 
-void ObjectToolsPage::ShowDegrees(const Object_Manager& scene) {
+void ObjectToolsPage::Show(const Object_Manager& scene) {
+    Axes->Active = scene.AxesShown(scene.CurrentID);
     for (Direction dir : Directions) {
-        Degrees[dir]->CurrentValue = ShownDegree(scene, dir);
+        if (!Degrees[dir]->Active) Degrees[dir]->CurrentValue = ShownDegree(scene, dir);
         Degrees[dir]->Max(scene.Length(scene.CurrentID, dir) - 1);
     }
     VDegree.Visible = scene.Length(scene.CurrentID, DirV) > 1;

@@ -45,22 +45,29 @@ bool PWM_KnotMenu::StillFits(Direction dir) const {
     return Object == Wm.Scene.CurrentID && Columns[dir].Knots == KnotCount(dir);
 }
 
-void PWM_KnotMenu::Show(Direction dir) {
+void PWM_KnotMenu::Show(Direction dir, bool keepTyped) {
     if (!StillFits(dir)) return;
-    int index = Columns[dir].First();
-    for (PTK_TextInput* input : Columns[dir].Inputs) {
-        input->SetText(Format("%f", Wm.Scene.Knot(Object, index, dir)));
+    for (int index = Columns[dir].First(); PTK_TextInput * input : Columns[dir].Inputs) {
+        if (!keepTyped) input->EndEditing();
+        if (!keepTyped || !input->Retyped()) input->Value(Wm.Scene.Knot(Object, index, dir));
         input->Prefix = Format("%d:", ++index);
     }
+}
+
+void PWM_KnotMenu::Refresh() {
+    for (Direction dir : Directions) Show(dir, /*keepTyped=*/true);
+    PWM_Popup::Refresh();
 }
 
 void PWM_KnotMenu::ApplyCallback(PTK_CallbackReason) {
     Object_Manager& scene = Access->Wm.Scene;
     for (Direction dir : Directions) {
         if (!Access->StillFits(dir)) continue;
-        int index = Access->Columns[dir].First();
-        for (const PTK_TextInput* input : Access->Columns[dir].Inputs)
-            scene.Knot(Access->Object, index++, dir, TypedNumber(*input));
+        for (int index = Access->Columns[dir].First();
+             const PTK_TextInput* input : Access->Columns[dir].Inputs) {
+            if (input->Retyped()) scene.Knot(Access->Object, index, dir, TypedNumber(*input));
+            ++index;
+        }
     }
     scene.Change(Access->Object);
     scene.ReCalcTssPts(Access->Object);

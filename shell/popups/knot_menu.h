@@ -9,6 +9,8 @@ class PWM_KnotMenu final : public WithAccess<PWM_KnotMenu, PWM_Popup> {
 public:
     explicit PWM_KnotMenu(PWM& wm);
 
+    /// A popup opened over this one may have changed the knots.
+    void Refresh() override;
     bool Exclusive() const override { return false; }
 
 private:
@@ -28,8 +30,8 @@ private:
     int KnotCount(Direction dir) const;
     /// A popup opened over this one may have changed the object, or which one is current.
     bool StillFits(Direction dir) const;
-    /// Fills a column from the object, over whatever was typed.
-    void Show(Direction dir);
+    /// Fills a column from the object.
+    void Show(Direction dir, bool keepTyped = false);
 
     int Object;
     std::array<Column, 2> Columns;

@@ -27,12 +27,14 @@ std::vector<Entry> PointEntries(const Object_Manager& scene, int id) {
             {"Wght:", single ? scene.H(id, index) : 0}};
 }
 
+std::vector<Entry> Entries(const Object_Manager& scene) {
+    return (scene.Mode(ModeEdit) ? PointEntries : ObjectEntries)(scene, scene.CurrentID);
+}
+
 }  // namespace
 
 void PWM_Menu::BuildNumerics() {
-    const Object_Manager& scene = Wm.Scene;
-    const std::vector<Entry> entries =
-        (scene.Mode(ModeEdit) ? PointEntries : ObjectEntries)(scene, scene.CurrentID);
+    const std::vector<Entry> entries = Entries(Wm.Scene);
     const int height = 20 * std::ssize(entries);
 
     const Form form = Place(AtPointer(175, 30 + height));
@@ -45,14 +47,20 @@ void PWM_Menu::BuildNumerics() {
 }
 
 void PWM_Menu::NumericsCallback(PTK_CallbackReason) {
-    std::vector<float> typed;
-    for (const PTK_TextInput* input : Access->Inputs) typed.push_back(TypedNumber(*input));
-
     Object_Manager& scene = Close();
+    const std::vector<PTK_TextInput*>& inputs = Access->Inputs;
+    // A field that was left alone shows its number rounded.
+    std::vector<float> typed;
+    for (const Entry& entry : Entries(scene)) {
+        const PTK_TextInput& input = *inputs[typed.size()];
+        typed.push_back(input.Retyped() ? TypedNumber(input) : entry.Value);
+    }
+
     const int id = scene.CurrentID;
     if (!scene.Mode(ModeEdit)) {
         scene.UpdateCOR(id, typed[0], typed[1], typed[2]);
-        scene.UpdateROT(id, typed[3], typed[4], typed[5]);
+        if (std::any_of(&inputs[3], &inputs[6], std::mem_fn(&PTK_TextInput::Retyped)))
+            scene.UpdateROT(id, typed[3], typed[4], typed[5]);
         scene.UpdateSIZ(id, typed[6], typed[7], typed[8]);
     } else if (scene.CPSel(id) == 1) {
         scene.CP(id, scene.CPSelID(id), typed[0], typed[1], typed[2]);

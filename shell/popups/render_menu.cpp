@@ -1,4 +1,5 @@
 // The popup in which the ray tracer's picture fills in, one packet on each pass of the event loop.
+#include <cmath>
 #include <cstdio>
 
 #include "shell/popups/menu.h"
@@ -6,10 +7,18 @@
 
 void PWM_Menu::BuildRender() {
     PRT_RayTracer& tracer = *Wm.Tracer;
-    const int width = tracer.Width + 10, height = tracer.Height + 60;
-    const Form form = Dialog({(W - width) / 2, (H - height) / 2, width, height}, "Render Menu");
-    Image = form.Picture({5, 30, tracer.Width, tracer.Height}, Grey(0), BarIcon);
-    form.Button({5, height - 25, tracer.Width, 20}, "Cancel Render", RenderMenuCallback, BlueGrey);
+    // The button is the only way out, so in a small window the picture shrinks and the title goes first.
+    constexpr int AroundX = 10, AroundY = 60;
+    const double scale = std::clamp(
+        std::min(double(W - AroundX) / tracer.Width, double(H - AroundY) / tracer.Height), 0.0, 1.0);
+    const int imageW = std::lround(scale * tracer.Width), imageH = std::lround(scale * tracer.Height);
+    const int width = std::min(tracer.Width + AroundX, W), height = imageH + AroundY;
+
+    const Form form =
+        Dialog({(W - width) / 2, std::min((H - height) / 2, H - height), width, height}, "Render Menu");
+    Image = form.Picture({(width - imageW) / 2, 30, imageW, imageH}, Grey(0), BarIcon);
+    Image->Fill = scale < 1;
+    form.Button({5, height - 25, width - AroundX, 20}, "Cancel Render", RenderMenuCallback, BlueGrey);
     CloseOnLeave = false;
 
     tracer.Reset();

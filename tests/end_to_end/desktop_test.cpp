@@ -84,7 +84,7 @@ TEST_P(OnADesktop, TheWindowEndsAtTheSizeThatItsCornerIsDraggedTo) {
 }
 
 TEST_P(OnADesktop, ASizeOfZeroFillsAsMuchOfTheDesktopAsIsGranted) {
-    Program = Start({"-p", "0", "0"});
+    Program = Start({"-p", "0", "0"}, {{"SDL_VIDEO_WINDOW_POS", std::nullopt}});
     Program->Await("a large window", [&] {
         const Rect frame = Program->Frame();
         return frame.H > 900 && Program->Out().ends_with(Format("res: %dx%d\n", frame.W, frame.H));

@@ -70,6 +70,15 @@ TEST_F(CommandLine, AFileThatCannotBeLoadedIsNamedAndTheProgramStarts) {
     }
 }
 
+TEST_F(CommandLine, APipeThatIsClosedDoesNotEndTheProgram) {
+    Modeller program(Home);
+    program.StopReading();
+    program.Add(PrimitiveCurve);
+    program.Save("mesh", FileDXF);
+    EXPECT_THAT(FileContents(Home / "mesh"), testing::EndsWith("EOF\n"));
+    EXPECT_EQ(program.Quit().Status, 0);
+}
+
 using RunningProgram = OnEachSdl;
 INSTANTIATE_TEST_SUITE_P(, RunningProgram, testing::Values(SdlOfTheSystem, SdlCompat));
 

@@ -32,10 +32,10 @@ enum SdlLibrary { SdlOfTheSystem, SdlCompat };
 /// Runs on the system's SDL 1.2 and again on sdl12-compat. On newer systems the two are the same.
 class OnEachSdl : public ProgramTest, public testing::WithParamInterface<SdlLibrary> {
 protected:
-    std::unique_ptr<Modeller> Start(const Arguments& arguments = {}) const {
-        if (GetParam() == SdlOfTheSystem) return std::make_unique<Modeller>(Home, arguments);
-        auto program =
-            std::make_unique<Modeller>(Home, arguments, Environment{{"LD_LIBRARY_PATH", SDL_COMPAT_FOLDER}});
+    std::unique_ptr<Modeller> Start(const Arguments& arguments = {}, Environment environment = {}) const {
+        if (GetParam() == SdlOfTheSystem) return std::make_unique<Modeller>(Home, arguments, environment);
+        environment["LD_LIBRARY_PATH"] = SDL_COMPAT_FOLDER;
+        auto program = std::make_unique<Modeller>(Home, arguments, environment);
         EXPECT_TRUE(program->Proc("maps").find("/libSDL2-") != std::string::npos)
             << "sdl12-compat, which alone loads SDL 2, is not in use";
         return program;

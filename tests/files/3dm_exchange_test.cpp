@@ -106,14 +106,47 @@ TEST_F(Exchange3dm, AnObjectThatTheFormatCannotHoldFailsTheSave) {
     }
 }
 
-TEST_F(Exchange3dm, AWeightOfZeroAndKnotsOutOfOrderComeBack) {
+TEST_F(Exchange3dm, AWeightOfZeroComesBack) {
     Scene scene, loaded;
     const int id = scene.AddPlaced(PrimitiveSphere);
     scene.H(id, 12, 0);
-    scene.Knot(id, 4, DirU, 0.6f);
     ASSERT_THAT(Load(loaded, Saved(scene)), Succeeds());
-    EXPECT_EQ(KnotsOf(loaded, id, DirU), KnotsOf(scene, id, DirU));
     EXPECT_THAT(WorldGrid(loaded, id), SameShapeAs(WorldGrid(scene, id), 1e-5));
+}
+
+TEST_F(Exchange3dm, KnotsOutOfOrderAreSavedAsTheyAreShownOrRefused) {
+    // Each knot of a curve of 7 points, and of a sphere, set to what is in order, out of order or repeated.
+    Scene all;
+    int refused = 0;
+    for (PrimitiveCode code : {PrimitiveCurve, PrimitiveSphere}) {
+        for (int index = 0; index < 11; ++index) {
+            for (float value : {-1.f, 0.f, 0.3f, 0.5f, 1.f, 9.f}) {
+                const int id = all.CreatePrimitive(code);
+                if (code == PrimitiveCurve) all.Subdivide(id), all.Subdivide(id);
+                all.Knot(id, index, DirU, value);
+                all.ReCalcTssPts(id);
+                const FileResult saved = all.Save(Path, File3DM);
+                if (saved) continue;
+                EXPECT_THAT(saved, FailsWith("knots"));
+                all.Delete(id);
+                ++refused;
+            }
+        }
+    }
+    EXPECT_EQ(refused, 9) << "only where a third knot of 0.5 breaks the sphere";
+    const int point = all.CreatePrimitive(PrimitiveCurve);
+    all.ReCalcMarked();
+    all.Knot(point, 0, DirU, 5);  // which leaves it no domain
+    EXPECT_THAT(all.Save(Path, File3DM), FailsWith("knots"));
+    all.Delete(point);
+
+    const PeerModel model = PeerRead3dm(Path);
+    ASSERT_EQ(std::ssize(model.Objects), all.ObjNum());
+    for (int k = 0; int id : all.GetIDS()) {
+        SCOPED_TRACE(testing::PrintToString(KnotsOf(all, id, DirU)));
+        EXPECT_TRUE(model.Objects[k].Valid);
+        EXPECT_THAT(model.Objects[k++].Grid, SameShapeAs(WorldGrid(all, id), 1e-5));
+    }
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 
+#include <csignal>
 #include <set>
 
+#include "files/common/whole_file.h"
 #include "tests/files/fixture.h"
 
 namespace {
@@ -55,6 +58,58 @@ TEST(Opening, OnlyARegularFileOfASaneSizeAndAKnownTypeIsRead) {
     }
     EXPECT_THAT(scene.Open(folder / "huge", FileType(2)), FailsWith("file type"));
     EXPECT_THAT(scene.Save(folder / "new", FileType(2)), FailsWith("file type"));
+}
+
+TEST(Opening, AFileThatIsNoSceneIsRefusedOnItsFirstBytes) {
+    const auto bytesRead = [] { return std::stoll(FileContents("/proc/self/io").substr(sizeof "rchar:")); };
+    const TempFolder folder;
+    const std::string starts[] = {"", "A letter, and no scene", Packed(0x20000000, "ftypisom"), "hello"};
+    for (const std::string& start : starts) {
+        WriteFile(folder / "file", start);
+        if (start != "hello") fs::resize_file(folder / "file", (1LL << 31) - 1);
+        for (FileType type : {FileNative, File3DM}) {
+            const long long before = bytesRead();
+            EXPECT_THAT(Scene().Open(folder / "file", type), FailsWith("not a")) << start;
+            ASSERT_LT(bytesRead() - before, 100'000);
+        }
+    }
+}
+
+TEST(Replacing, ASignalInMidSaveEndsTheProgramAndLeavesNoTemporaryFile) {
+    const TempFolder folder;
+    for (int signal : {SIGINT, SIGTERM}) {
+        const auto save = [&] {
+            std::signal(signal, SIG_DFL);
+            std::ignore =
+                ReplaceFile(folder / "new", [&](const ByteSink& sink) { sink("half"), raise(signal); });
+        };
+        EXPECT_EXIT(save(), testing::KilledBySignal(signal), "");
+        EXPECT_TRUE(fs::is_empty(folder.Path()));
+    }
+}
+
+TEST(Replacing, AFileKeepsItsAccessControlListOrItsLackOfOne) {
+    constexpr const char *Access = "system.posix_acl_access", *Default = "system.posix_acl_default";
+    const auto entry = [](short tag, short rights, int id = -1) { return Packed(tag, rights, id); };
+    // The owner and one other user may read and write, and nobody else.
+    const std::string shared =
+        Packed(2, entry(0x01, 6), entry(0x02, 6, getuid()), entry(0x04, 0), entry(0x10, 6), entry(0x20, 0));
+    const auto listOf = [&](const std::string& path) {
+        std::string list(100, '\0');
+        list.resize(std::max<ssize_t>(getxattr(path.c_str(), Access, list.data(), list.size()), 0));
+        return list;
+    };
+
+    const TempFolder folder;
+    for (const char* name : {"shared", "private"}) WriteFile(folder / name, "old");
+    ASSERT_EQ(setxattr((folder / "shared").c_str(), Access, shared.data(), shared.size(), 0), 0)
+        << "TMPDIR must be on a file system with access control lists";
+    EXPECT_THAT(ReplaceFile(folder / "shared", "new"), Succeeds());
+    EXPECT_EQ(listOf(folder / "shared"), shared);
+
+    ASSERT_EQ(setxattr(folder.Path().c_str(), Default, shared.data(), shared.size(), 0), 0);
+    EXPECT_THAT(ReplaceFile(folder / "private", "new"), Succeeds());
+    EXPECT_EQ(listOf(folder / "private"), "") << "the folder's list is for new files";
 }
 
 class Saving : public testing::TestWithParam<FileType> {

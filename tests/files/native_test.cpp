@@ -106,11 +106,10 @@ TEST_F(Native, WhateverTheSceneCanHoldComesBackInReverseOrder) {
 
 TEST_F(Native, AMaterialWhoseIdIsTakenGetsAnotherAndItsObjectsFollow) {
     Scene scene;
-    const int old = scene.CreatePrimitive(PrimitiveCurve), orphan = scene.CreatePrimitive(PrimitiveCurve);
+    const int old = scene.CreatePrimitive(PrimitiveCurve);
     scene.MaterialID(old, scene.AddMaterial("mine", Grey(1), Grey(1)));
-    scene.MaterialID(orphan, 4);
 
-    // 1 is taken. So are the ids after it: by a material of the file, and by objects that have lost theirs.
+    // 1 is taken, and 2 by a material of the file. The object that has lost its 3 gets no other material.
     const std::string file = Mark + Arch(1) + Arch(2) + Arch(3) + Material(1, "clash") + Material(2, "free");
     const auto materialNames = [&] {
         std::string names;
@@ -119,12 +118,14 @@ TEST_F(Native, AMaterialWhoseIdIsTakenGetsAnotherAndItsObjectsFollow) {
         return names;
     };
     ASSERT_THAT(Load(scene, file), Succeeds());
-    EXPECT_EQ(materialNames(), "mine None clash free None ");
+    EXPECT_EQ(materialNames(), "mine clash free None ");
     EXPECT_EQ(scene.Palette.Name(2), "free");
 
     ASSERT_THAT(Load(scene, Mark + Arch(0) + Material(INT_MAX, "last") + Material(0, "zero")), Succeeds());
     ASSERT_THAT(Load(scene, Mark + Arch(INT_MAX) + Material(INT_MAX, "again")), Succeeds());
-    EXPECT_EQ(materialNames(), "mine None clash free None zero again ");
+    EXPECT_EQ(materialNames(), "mine clash free None zero again ");
+    ASSERT_THAT(Load(scene, Mark + Arch(1) + Material(3, "three")), Succeeds());
+    EXPECT_EQ(materialNames(), "mine clash free None zero again None ");
     EXPECT_FALSE(scene.Palette.Contains(0));
     EXPECT_EQ(scene.Palette.Diff(1), Grey(1));
 }

@@ -6,10 +6,10 @@
 
 using Producer = std::function<void(const ByteSink&)>;
 
-FileResult RealRead(const std::string&, std::string&) asm("__real_" READ_WHOLE_FILE);
+FileResult RealRead(const std::string&, std::string&, StartCheck) asm("__real_" READ_WHOLE_FILE);
 FileResult RealReplace(const std::string&, std::string_view) asm("__real_" REPLACE_FILE);
 FileResult RealReplace(const std::string&, const Producer&) asm("__real_" REPLACE_FILE_IN_PIECES);
-FileResult ConfinedRead(const std::string&, std::string&) asm("__wrap_" READ_WHOLE_FILE);
+FileResult ConfinedRead(const std::string&, std::string&, StartCheck) asm("__wrap_" READ_WHOLE_FILE);
 FileResult ConfinedReplace(const std::string&, std::string_view) asm("__wrap_" REPLACE_FILE);
 FileResult ConfinedReplace(const std::string&, const Producer&) asm("__wrap_" REPLACE_FILE_IN_PIECES);
 
@@ -34,8 +34,8 @@ FileResult ReplaceInside(const std::string& path, const auto& contents) {
 
 }  // namespace
 
-FileResult ConfinedRead(const std::string& path, std::string& contents) {
-    return IsInside(path) ? RealRead(path, contents) : Failure(Refused);
+FileResult ConfinedRead(const std::string& path, std::string& contents, StartCheck check) {
+    return IsInside(path) ? RealRead(path, contents, check) : Failure(Refused);
 }
 
 FileResult ConfinedReplace(const std::string& path, std::string_view contents) {

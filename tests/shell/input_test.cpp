@@ -117,7 +117,7 @@ TEST_F(Input, EditingHoldsTheKeysUntilItEndsOrItsPaneIsHidden) {
     Move(InView);
     Send({.type = SDL_VIDEOEXPOSE});  // a refresh leaves what is being edited
     Type(" q");
-    EXPECT_EQ(Wm.Materials.Name(1), "Brass q") << "not the \"None\" that the field showed";
+    EXPECT_EQ(Wm.Materials.Name(1), "Brass q");
     Key(SDLK_RETURN);
     EXPECT_FALSE(Wm.Captured);
 

@@ -105,6 +105,26 @@ TEST_F(MainPanel, StaleDegreeSlidersGiveNoOrderAboveTheCount) {
     EXPECT_EQ(Widgets(WidgetSlider).size(), 3u) << "a curve has no degree in v";
 }
 
+TEST_F(MainPanel, TheObjectToolsFollowABandAndASubdivision) {
+    const int quartic = Add(PrimitiveTorus, {10, 0, 0});
+    for (Direction dir : Directions) Scene.ChangeOrder(quartic, 5, dir);
+    Add(PrimitiveSphere, {-10, 0, 0});
+    TurnTo(PageObjectTools);
+    Press("Axes");
+    const auto slider = [&](int which) {
+        return &dynamic_cast<PTK_Slider_Horz&>(*Widgets(WidgetSlider).at(which).Widget);
+    };
+
+    KeyAt(InView, SDLK_b);
+    Drag({400, 60}, {700, 330});
+    EXPECT_EQ(slider(3)->Value(), 4);
+    EXPECT_FALSE(Find("Axes").Widget->Active);
+    Slide(2, 2);
+    EXPECT_EQ(Orders(quartic), (GridSize{3, 5}));
+    Press("Subdivide");
+    EXPECT_EQ(slider(2)->Maximum, Counts(quartic)[DirU] - 1);
+}
+
 TEST_F(MainPanel, ADegreeSliderThatEndsWhereItBeganChangesNothing) {
     TurnTo(PageObjectTools);
     // The surface's knobs are at the end of their tracks.

@@ -102,11 +102,23 @@ TEST_F(Popups, TypingGoesOnlyIntoTheFieldClickedLast) {
     EXPECT_EQ(Text("LocY:"), "0.0000007");
 }
 
+TEST_F(Popups, NumbersMayHaveExponentsAndThoseNotTypedInStayExact) {
+    const int id = Add(PrimitiveCurve, {0, 0, 3e-8});
+    Scene.UpdateROT(id, 10, 89.9f, 0);
+    const Matrix4 rotation = Scene.GetMRM(id);
+    KeyAt(InView, SDLK_n);
+    Fill("LocX:", "1e2");
+    Fill("LocY:", "2.5e-1");
+    Press("OK");
+    EXPECT_EQ(Scene.GetCOR(id), (Point3d{100, 0.25, 3e-8f}));
+    EXPECT_EQ(Scene.GetMRM(id), rotation);
+}
+
 TEST_F(Popups, WhatIsNoNumberCountsAsZero) {
     for (const char* text : {"nan", "-inf", "1e39", "abc", ""}) {
         const int id = Add(PrimitiveCurve, {5, 6, 7});
         KeyAt(InView, SDLK_n);
-        dynamic_cast<PTK_TextInput&>(*Find("LocX:").Widget).Text = text;
+        Fill("LocX:", text);
         Press("OK");
         EXPECT_EQ(Scene.GetCOR(id), (Point3d{0, 6, 7})) << text;
     }
@@ -186,6 +198,27 @@ TEST_F(Popups, TheKnotEditorScrollsAndWritesWhatItShows) {
     EXPECT_NE(Scene.WCTssPts(tube)[800], before);
 }
 
+TEST_F(Popups, TheKnotEditorWritesOnlyWhatWasTypedAndShowsHowNumbersStart) {
+    const int curve = Add(PrimitiveCurve);
+    Scene.Knot(curve, 3, DirU, 2e-8f);
+    KeyAt(InView, SDLK_k);
+    Fill("7:", "2");
+    Key(SDLK_k);
+    const auto eighth = [&] {
+        const Rect box = Find("8:").Box;
+        return Screenshot().Crop(box.X, box.Y, 60, box.H);  // as far as "8:153.2"
+    };
+    Fill("8:", "153.25");
+    const Picture typed = eighth();
+    Press("Apply");
+    ASSERT_EQ(PopupCount(), 1);
+    EXPECT_EQ(Text("8:"), "153.250000") << "the editor that lay under the other";
+    EXPECT_TRUE(eighth() == typed);
+    Press("Apply");
+    for (auto [index, knot] : {std::pair{3, 2e-8f}, {6, 2}, {7, 153.25}})
+        EXPECT_EQ(Scene.Knot(curve, index, DirU), knot);
+}
+
 TEST_F(Popups, AKnotEditorComesBackFromUnderOthersAndKeepsToItsOwnFields) {
     const int curve = Add(PrimitiveCurve);
     KeyAt(InView, SDLK_k);
@@ -224,6 +257,17 @@ TEST_F(Popups, ARenderShowsEveryPacketAndPrintsItsTimeOnce) {
     }
     Press("Cancel Render");
     EXPECT_EQ(PopupCount(), 0);
+}
+
+TEST_F(Popups, ARenderCanBeCancelledInAnyWindow) {
+    Wm.Tracer->Size(512, 512);
+    for (auto [width, height] : {std::pair{640, 480}, {200, 700}, {90, 40}}) {
+        Resize(width, height);
+        Wm.CreateMenu(MenuRender);
+        ASSERT_TRUE(PGUtils::BoxInside(Find("Cancel Render").Box, {0, 0, width, height}));
+        Press("Cancel Render");
+        EXPECT_EQ(PopupCount(), 0);
+    }
 }
 
 TEST_F(Popups, ARenderOutlastsAPopupOverItAndEndsWithItsOwn) {

@@ -21,7 +21,7 @@ protected:
         const Rect list = Widgets(WidgetList).at(0).Box;
         Click({list.X + 30, list.Y + 14 + 18 * row});
     }
-    /// The row of the first name after ".", ".." and the font, which sort in any order.
+    /// The row of the first name after ".", ".." and the font.
     static constexpr int FirstName = 3;
 };
 
@@ -59,8 +59,7 @@ TEST_F(FileManager, BrowsesByClickingTypingAndScrolling) {
     ClickRow(11);
     EXPECT_EQ(Shown(), Folder / "d49/");
 
-    ClickRow(0);  // "." and "..", in the order that the file system gives them
-    if (Shown() == Folder / "d49/") ClickRow(1);
+    ClickRow(1);  // ".."
     EXPECT_EQ(Shown(), Folder / "");
 
     Append("d17");
@@ -69,6 +68,33 @@ TEST_F(FileManager, BrowsesByClickingTypingAndScrolling) {
     EXPECT_EQ(Shown(), "/");
     Press("Load File");
     EXPECT_TRUE(Panes(PaneFileManager).empty()) << "a directory only closes the pane";
+}
+
+TEST_F(FileManager, DeletingNeverPutsCharactersBack) {
+    std::filesystem::create_directory(Folder / "ship");
+    KeyAt(InView, SDLK_F2);
+    Append("ship");
+    Key(SDLK_BACKSPACE);
+    Key(SDLK_LSHIFT);
+    Type("2");
+    EXPECT_EQ(Shown(), Folder / "ship2");
+    for (auto left = Shown().size(); left > 1; --left) Key(SDLK_BACKSPACE);
+    EXPECT_EQ(Shown(), "/");
+    EXPECT_EQ(Files().Path, "");
+}
+
+TEST_F(FileManager, SavingToAFolderStaysOpenAndSaysWhy) {
+    for (const char* format : {"nurbs", "3dm"}) {
+        KeyAt(InView, SDLK_F2);
+        Press(format);
+        for (bool slash : {true, false}) {
+            if (!slash) Append(""), Key(SDLK_BACKSPACE);
+            Press("Save File");
+            ASSERT_EQ(Panes(PaneFileManager).size(), 1u);
+            EXPECT_THAT(Files().Message->Text, testing::HasSubstr("folder"));
+        }
+        Press("Cancel");
+    }
 }
 
 TEST_F(FileManager, StartsInAFolderWithABackslashInItsName) {
@@ -96,9 +122,10 @@ TEST_F(FileManager, AFailureKeepsThePaneOpenAndSaysWhy) {
 }
 
 TEST_F(FileManager, APathTooLongForTheInputIsNotCutToAnotherName) {
-    WriteFile(Folder / std::string(250, 'x'), "");
+    for (const std::string& name : {std::string("a"), std::string(250, 'x')}) WriteFile(Folder / name, "");
     KeyAt(InView, SDLK_F2);
     ClickRow(FirstName);
+    ClickRow(FirstName + 1);
     EXPECT_EQ(Shown(), Folder / "");
     EXPECT_NE(Files().Message->Text, "");
 }

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <set>
 
 #include "tests/toolkit/widget_test.h"
 
@@ -20,11 +21,11 @@ protected:
     }
 };
 
-TEST_F(List, SortsButKeepsPrefixesInTheirOrderAndCutsLongTexts) {
+TEST_F(List, SortsAndCutsLongTexts) {
     for (const char* text : {"b", "abcd", "C", "abc", "ba"}) Widget->Push(text);
     Widget->Push(std::string(300, 'z'));
     Widget->Position = 1;
-    EXPECT_THAT(Clickable(), ElementsAre("C", "abcd", "abc", "b", "ba", std::string(255, 'z')));
+    EXPECT_THAT(Clickable(), ElementsAre("C", "abc", "abcd", "b", "ba", std::string(255, 'z')));
 
     Click(50, 10);
     Widget->PurgeList();
@@ -43,6 +44,17 @@ TEST_F(List, ScrollsFromTheFirstItemToTheLastAndOnlyDrawnRowsTakeClicks) {
         EXPECT_EQ(texts.back(), last);
         Widget->Selected = last;
         EXPECT_EQ(ExtentOf(FullFrame(), {19, 53, 104}), (Rect{4, 5 + 9 * 18, 192, 19}));
+    }
+}
+
+TEST_F(List, ALongTextIsDrawnCutInsideItsRow) {
+    const Picture blank = FullFrame();
+    for (int length : {30, 200}) {
+        Widget->PurgeList();
+        Widget->Push(std::string(length, 'H'));
+        const Picture drawn = FullFrame();
+        EXPECT_FALSE(drawn.Crop(170, 0, 20, 30) == blank.Crop(170, 0, 20, 30));
+        EXPECT_TRUE(drawn.Crop(197, 0, 50, 30) == blank.Crop(197, 0, 50, 30));
     }
 }
 
@@ -80,6 +92,45 @@ TEST_F(Menu, TheKnobScrollsToTheOldestItem) {
     EXPECT_EQ(Frame().At(190, 150), (Rgb{128, 144, 160}));
     Click(50, 140);
     EXPECT_THAT(Chosen, ElementsAre(1));
+}
+
+TEST_F(Menu, EveryItemCanBeReachedHoweverManyThereAre) {
+    Widget->Scroll = true;
+    Widget->H = 110;
+    std::set<int> reached;
+    const auto chooseAllRows = [&] {
+        for (int y = 40; y < Widget->H; y += 20) {
+            Click(50, y);
+            Widget->Visible = true;
+            reached.insert(Chosen.back());
+        }
+    };
+
+    for (int id = 11; id <= 200; ++id) Widget->Push("item", id);
+    for (int y = 0; y < 120; ++y) {
+        Widget->Position = 0;
+        Press(190, 10), Move(190, y), Release(190, y);
+        chooseAllRows();
+    }
+    EXPECT_EQ(reached.size(), 200u) << "by the knob";
+
+    for (int id = 201; id <= 2000; ++id) Widget->Push("item", id);
+    reached.clear();
+    for (auto [position, y] : {std::pair{0, 109}, {1, 1}}) {
+        Widget->Position = position;
+        for (int page = 0; page < 300; ++page) chooseAllRows(), Click(190, y);
+    }
+    EXPECT_EQ(reached.size(), 2000u) << "by the strip";
+}
+
+TEST_F(Menu, ALongTextIsDrawnCutInsideItsRow) {
+    const auto topRow = [&](int length) {
+        Widget->Push(std::string(length, 'H'), 0);
+        return FullFrame().Crop(0, 30, 250, 20);
+    };
+    const Picture full = topRow(24);
+    EXPECT_TRUE(topRow(26) == full);
+    EXPECT_TRUE(topRow(200) == full);
 }
 
 TEST_F(Menu, NeedsNoCallback) {

@@ -66,6 +66,24 @@ TEST_F(TextArea, TypingAnywhereInsertsIntoTheTextWhateverWraps) {
     }
 }
 
+TEST_F(TextArea, BackspaceAnywhereDeletesOneCharacterAndTypingStaysInSight) {
+    for (int round = 0; round < 300; ++round) {
+        Edit(RandomText(60), 0, 20 + Random() % 30);
+        Type("#");
+        std::string text = Area->Text();
+        const std::size_t deleted = 2 + Random() % 15, at = text.find('#') + 1 - deleted;
+        Key(SDLK_BACKSPACE, deleted);
+        Type("abc");
+        ASSERT_EQ(Area->Text(), text.replace(at, deleted, "abc"));
+        for (int i = 0; i < Area->Lines().LineCount(); ++i) ASSERT_LE(Area->Lines().Line(i).size(), 10u);
+    }
+
+    Edit("abcdef ghijkl mnopqr", 0, 0);
+    Key(SDLK_u, 1, KMOD_LCTRL);  // which puts the whole text on one line
+    Key(SDLK_UP), Key(SDLK_END), Type("s");
+    EXPECT_LE(Area->Lines().Cursor(), 10);
+}
+
 TEST_F(TextArea, AFullLineWrapsAndTheCharacterLandsAtTheCursor) {
     for (auto [text, column, layout] : {std::tuple{"abc def gh", 1, "aX|bc def/gh/"},
                                         {"abc def gh", 7, "abc defX|/gh/"},
@@ -92,13 +110,22 @@ TEST_F(TextArea, KeysEditLinesAndKeepTheOtherBreaks) {
         {"abc\nd", 0, 0, {SDLK_BACKSPACE, SDLK_END, SDLK_DOWN}, "abc/d|/", "abc\nd"},
         {"ab\ncd\ne", 1, 0, {SDLK_BACKSPACE}, "ab|cd/e/", "abcd\ne"},
         {"abcde\nfg hi jkl\nm", 1, 0, {SDLK_BACKSPACE}, "abcde|fg hi/ jkl/m/", "abcdefg hi jkl\nm"},
-        {"abcdefgh\nijklm", 1, 0, {SDLK_BACKSPACE}, "abcdefgh|/ijklm/", "abcdefgh\nijklm"},
+        {"abcdefgh\nijklm", 1, 0, {SDLK_BACKSPACE}, "abcdefgh|/ijklm/", "abcdefghijklm"},
+        {"abcde\nfghijk l", 1, 0, {SDLK_BACKSPACE}, "abcde|/fghijk l/", "abcdefghijk l"},
+        {"abcdefghijkl", 1, 0, {SDLK_BACKSPACE}, "abcdefghi|/kl/", "abcdefghikl"},
         {"abc", 0, 2, {SDLK_k}, "|/", ""},
         {"abcd\ne", 0, 4, {SDLK_k}, "e|/", "e"},
         {"abc\nd", 0, 0, {SDLK_k, SDLK_u, SDLK_u}, "abc/abc/|d/", "abc\nabc\nd"},
         {"abcdef ghijk\nl", 0, 0, {SDLK_k, SDLK_u}, "abcdef/|ghijk/l/", "abcdef ghijk\nl"},
         {"abcdef ghijk\nl", 1, 0, {SDLK_k}, "abcdef/|l/", "abcdef\nl"},
-        {"abcdef ghijk", 1, 0, {SDLK_k, SDLK_u}, "ghijk/|abcdef/", "ghijk\nabcdef"},
+        {"abcdef ghijk\nl", 1, 0, {SDLK_k, SDLK_u}, "abcdef/ghijk/|l/", "abcdef ghijk\nl"},
+        {"abcdef ghijk\nl",
+         1,
+         0,
+         {SDLK_k, SDLK_DOWN, SDLK_UP, SDLK_u},
+         "ghijk/|abcdef/l/",
+         "ghijk\nabcdef\nl"},
+        {"abcdef ghijk", 1, 0, {SDLK_k, SDLK_u}, "abcdef/|ghijk/", "abcdef ghijk"},
     };
     for (const Case& edit : cases) {
         Edit(edit.Text, edit.Line, edit.Column);

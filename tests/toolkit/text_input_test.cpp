@@ -33,6 +33,14 @@ TEST_F(TextInput, IsEditedFromAClickToReturnOrAnotherClick) {
               "d");
 }
 
+TEST_F(TextInput, TakesNoControlCharactersAndNoneThatAByteCannotHold) {
+    Click(50, 10);
+    Type("va\x1b\x7f\t\x01\x85se");
+    PressKey(SDLK_UNKNOWN, KMOD_NONE, 0x42F);  // a Cyrillic letter, whose low byte is a slash
+    Window.Handle(PTK_Event::Key());
+    EXPECT_EQ(Field->Text, "vase");
+}
+
 TEST_F(TextInput, HoldsNoMoreThan255Characters) {
     Click(50, 10);
     Field->SetText(std::string(300, 'a'));

@@ -19,7 +19,7 @@ constexpr int NapCalls[] = {SYS_pselect6, SYS_clock_nanosleep, SYS_nanosleep};
 
 Environment ForWatching(Environment environment) {
     // All of the window stays on the screen as it grows.
-    environment["SDL_VIDEO_WINDOW_POS"] = "0,0";
+    environment.try_emplace("SDL_VIDEO_WINDOW_POS", "0,0");
     // On the way out SDL unloads Mesa, whose leaks then have no name to be excused by. All other checks of a
     // sanitizer build stay on, and the shell's own tests look for leaks in the same code.
     environment["LSAN_OPTIONS"] = "detect_leaks=0";

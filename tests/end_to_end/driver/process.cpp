@@ -9,6 +9,7 @@
 #include <csignal>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "platform/format.h"
 #include "tests/support/temp_folder.h"
@@ -18,7 +19,7 @@ using namespace std::chrono_literals;
 namespace {
 
 // Only a hang waits this long, and a render under the sanitizers on a busy machine has to fit.
-constexpr auto Patience = 15s;
+constexpr auto Patience = 4min;
 
 [[noreturn]] void Become(const std::string& program, Arguments& arguments, const std::string& folder,
                          const Environment& environment) {
@@ -84,6 +85,8 @@ const std::string& Process::Out() {
     Poll();
     return Printed[0];
 }
+
+void Process::StopReading() { close(std::exchange(Pipes[0], -1)); }
 
 std::string Process::Proc(const std::string& name) const {
     return FileContents(Format("/proc/%d/%s", Pid, name.c_str()));

@@ -37,6 +37,8 @@ public:
     pid_t ID() const { return Pid; }
     /// What has come through the pipe so far.
     const std::string& Out();
+    /// Closes that pipe, as `head` does when it has read enough.
+    void StopReading();
     /// One of the kernel's files about the process, such as "maps".
     std::string Proc(const std::string& name) const;
     /// How often its main thread has gone to sleep.

@@ -1,0 +1,137 @@
+#include "files/file_io.h"
+#include "tests/shell/shell_fixture.h"
+
+namespace {
+
+struct Material {
+    std::string Name;
+    Rgb Diffuse, Specular;
+
+    bool operator==(const Material&) const = default;
+};
+/// By id, with the default colours under 0.
+using Palette = std::map<int, Material>;
+
+void PrintTo(const Material& material, std::ostream* out) {
+    *out << testing::PrintToString(std::tuple(material.Name, material.Diffuse, material.Specular));
+}
+
+class Materials : public ShellTest {
+protected:
+    enum { None, Red, Blue };
+
+    MaterialsPage& Page() { return Pane<PWM_MainPanel>(PaneMainPanel).Materials; }
+
+    Palette All() {
+        MaterialList& list = Wm.Materials;
+        Palette all{{None, {"None", list.DefaultDiffuse, list.DefaultSpecular}}};
+        int id = 0;
+        for (bool more = list.GetHead(id); more; more = list.GetNext(id))
+            all[id] = {list.GetName(id), list.Diff(id), list.Spec(id)};
+        return all;
+    }
+
+    void OpenList() { Press("", 2); }  // its icon comes after the toolbar's two
+
+    /// An object on the left with Red, one on the right that has just been given Blue, and one with none.
+    void SetUpScene() {
+        Key(SDLK_SPACE, KMOD_LCTRL);
+        Scene.Purge();
+        for (int id : {Red, Blue}) Wm.Materials.Remove(id);
+        Wm.Materials.DefaultDiffuse = Wm.Materials.DefaultSpecular = {20, 220, 20};
+        for (auto [id, name, color] :
+             {std::tuple{Red, "Red", Rgb{250, 10, 10}}, {Blue, "Blue", {10, 10, 250}}}) {
+            Wm.Materials.Create(id, name);
+            Wm.Materials.Diff(id) = color;
+            Wm.Materials.Spec(id) = Grey(10 * id);
+        }
+        Add(PrimitiveCurve);
+        Scene.MaterialID(Add(PrimitiveCurve, {-10, 0, 0}), Red);
+        Add(PrimitiveCurve, {10, 0, 0});
+        TurnTo(PageMaterials);
+        OpenList();
+        Choose(1);
+    }
+
+    void PickAt(double x) { Click({ViewCenter.X + int(16.6 * x), ViewCenter.Y}, SDL_BUTTON_RIGHT); }
+
+    void SaveAndLoadAfresh() {
+        ASSERT_TRUE(FileIO::SaveFile(Folder / "scene", &Scene, &Wm.Materials, FileNative));
+        Scene.Purge();
+        for (int id : {Red, Blue}) Wm.Materials.Remove(id);
+        Wm.Materials.Current = 0;
+        ASSERT_TRUE(FileIO::OpenFile(Folder / "scene", &Scene, &Wm.Materials, FileNative));
+    }
+};
+
+TEST_F(Materials, EveryControlShowsAndChangesTheMaterialThatTheFieldNames) {
+    const struct {
+        const char* Name;
+        std::function<void()> Reach;
+        int Shown;
+    } situations[] = {
+        {"another than the last chosen", [&] { PickAt(-10); }, Red},
+        {"an object with none", [&] { PickAt(0); }, None},
+        {"no object", [&] { KeyAt(InView, SDLK_x), Choose(); }, Blue},
+        {"after a load", [&] { SaveAndLoadAfresh(), PickAt(-10); }, Red},
+    };
+    const struct {
+        const char* Name;
+        std::function<void(Palette& expected, int shown)> Use;
+    } controls[] = {
+        {"X",
+         [&](Palette& expected, int shown) {
+             Press("X");
+             if (shown != None) expected.erase(shown);
+         }},
+        {"typing",
+         [&](Palette& expected, int shown) {
+             Press("MA:"), Type("s");
+             if (shown != None) expected[shown].Name += 's';
+             EXPECT_EQ(Text("MA:"), expected[shown].Name);
+             Key(SDLK_RETURN);
+         }},
+        {"a slider", [&](Palette& expected, int shown) { Slide(1, 255), expected[shown].Diffuse[1] = 255; }},
+        {"Spec",
+         [&](Palette& expected, int shown) { Press("Spec"), Slide(2, 0), expected[shown].Specular[2] = 0; }},
+        {"Spec, Diff and a click",
+         [&](Palette&, int) { Press("Spec"), Press("Diff"), Click(Widgets(WidgetSlider).at(0).Knob()); }},
+        {"Real",
+         [&](Palette& expected, int shown) {
+             Press("Real"), HoldSlider(1, 0), expected[shown].Diffuse[1] = 0;
+             EXPECT_EQ(All(), expected) << "before the release";
+             Up();
+         }},
+    };
+    for (const auto& situation : situations) {
+        for (const auto& control : controls) {
+            SCOPED_TRACE(std::string(situation.Name) + ", " + control.Name);
+            SetUpScene();
+            situation.Reach();
+            Palette expected = All();
+            const Material& shown = expected[situation.Shown];
+            ASSERT_EQ(Text("MA:"), shown.Name);
+            ASSERT_TRUE(Shows("Diff"));
+            EXPECT_EQ(Page().SliderColor(), shown.Diffuse);
+            const auto strongest = [](Rgb color) { return std::ranges::max_element(color) - color.begin(); };
+            EXPECT_EQ(strongest(Screenshot().At(35, 440)), strongest(shown.Diffuse)) << "the preview";
+
+            control.Use(expected, situation.Shown);
+            EXPECT_EQ(All(), expected);
+        }
+    }
+}
+
+TEST_F(Materials, TheObjectsOfADeletedOneAreNotAdoptedByTheNext) {
+    SetUpScene();
+    const int orphan = Scene.CurrentID;
+    Press("X");
+    EXPECT_EQ(Text("MA:"), "None");
+    PickAt(0);
+    OpenList();
+    Choose(1);  // "Add New"
+    ASSERT_EQ(Scene.MaterialID(Scene.CurrentID), Blue) << "the id is used again";
+    EXPECT_EQ(Wm.Materials.Name(Scene.MaterialID(orphan)), "None");
+}
+
+}  // namespace
