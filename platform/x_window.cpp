@@ -1,6 +1,7 @@
 #include "platform/x_window.h"
 
 #include <SDL_syswm.h>
+#include <X11/XKBlib.h>
 
 namespace {
 
@@ -24,6 +25,10 @@ std::optional<WindowSize> XWindow::GrantedSize() {
     if (!x11 || !x11->wmwindow || !XGetWindowAttributes(x11->display, x11->wmwindow, &outer))
         return std::nullopt;
     return WindowSize{outer.width, outer.height};
+}
+
+void XWindow::RepeatWithoutReleases() {
+    if (const auto x11 = Handles()) XkbSetDetectableAutoRepeat(x11->display, True, nullptr);
 }
 
 void XWindow::ReleaseButton(int button, int x, int y) {

@@ -17,6 +17,9 @@ public:
     /// The size that the window manager has granted. SDL 1.2 draws in a window inside that one, and misses
     /// an answer that differs from what it asked for; sdl12-compat doesn't, and gives nothing here.
     static std::optional<WindowSize> GrantedSize();
+    /// Has the server repeat a held key without releases in between. SDL 1.2 sees through those only if the
+    /// next press has come by the time it looks.
+    static void RepeatWithoutReleases();
     /// Tells SDL of a release that it will never get. Until then sdl12-compat ignores that button's presses.
     static void ReleaseButton(int button, int x, int y);
 };

@@ -6,6 +6,7 @@
 #include "files/file_io.h"
 #include "platform/event_queue.h"
 #include "platform/video.h"
+#include "platform/x_window.h"
 #include "shell/app/application.h"
 #include "shell/app/command_line.h"
 #include "shell/app/event_loop.h"
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
     SDL_EnableKeyRepeat(KeyRepeatDelayMs, KeyRepeatIntervalMs);
     if (!loop.SetMode(options->ScreenWidth, options->ScreenHeight)) return EXIT_FAILURE;
     SDL_EnableUNICODE(1);
+    XWindow::RepeatWithoutReleases();
     Cursors::SetCursor(CursorArrow);
 
     const SDL_Surface& screen = *SDL_GetVideoSurface();

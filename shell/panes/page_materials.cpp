@@ -55,6 +55,7 @@ void MaterialsPage::Show(PWM& wm) {
     const int id = Shown(wm);
     // A name that is being typed is the material's already, and keeps its cursor.
     if (Name->Text != wm.Materials.Name(id)) Name->SetText(wm.Materials.Name(id));
+    if (!Name->Active) Name->Cursor = 0;  // a long name shows its start, as in the list
     for (int k = 0; k < std::ssize(Channels); ++k)
         if (!Channels[k]->Active) Channels[k]->CurrentValue = Edited(wm.Materials, id)[k];
     Tint();

@@ -90,6 +90,18 @@ TEST_P(Extrusion, ARowPulledOutOfASurfaceIsThereOnTheNextStart) {
     EXPECT_THAT(SavedScene(Home / "wing_2").Net(1), SameShapeAs(saved.Net(1), 0));
 }
 
+using HeldKey = OnEachSdl;
+INSTANTIATE_TEST_SUITE_P(, HeldKey, testing::Values(SdlOfTheSystem, SdlCompat));
+
+TEST_P(HeldKey, MakesOneCopyHoweverOftenTheServerRepeatsIt) {
+    const auto program = Start();
+    program->Add(PrimitiveCurve);
+    program->Move(Modeller::InView);
+    program->Send({"keydown", "shift+d", "sleep", "3", "keyup", "shift+d"});
+    program->Save("two");
+    EXPECT_EQ(SavedScene(Home / "two").ObjNum(), 2);
+}
+
 using Journey = ProgramTest;
 
 /// Types over one of the fields of the numerics popup, each of which begins with eight characters.
