@@ -11,9 +11,10 @@ constexpr struct {
     FileType Type;
 } Formats[] = {{"nurbs", FileNative}, {"3dm", File3DM}, {"DXF", FileDXF}};
 
-/// "a/b" gives "a/b/". The root stays empty.
-std::string AsDirectory(const std::string& path) {
-    return path.empty() || path.ends_with('/') ? path : path + '/';
+/// With exactly one slash at its end, except that the root is empty.
+std::string AsDirectory(std::string path) {
+    while (path.ends_with('/')) path.pop_back();
+    return path.empty() ? path : path + '/';
 }
 
 /// "a/b/" gives "a/", and "a/" the root.

@@ -81,6 +81,8 @@ TEST_F(FileManager, DeletingNeverPutsCharactersBack) {
     for (auto left = Shown().size(); left > 1; --left) Key(SDLK_BACKSPACE);
     EXPECT_EQ(Shown(), "/");
     EXPECT_EQ(Files().Path, "");
+    Type(Folder / "ship/hull");
+    EXPECT_EQ(Shown(), Folder / "ship/hull") << "a typed slash stands for the one that was added";
 }
 
 TEST_F(FileManager, SavingToAFolderStaysOpenAndSaysWhy) {
