@@ -168,7 +168,7 @@ FileResult NURBS_IO::read(const std::string& path, Object_Manager* manager, Mate
     const std::map<int, int> sceneIds = AddMaterials(contents, *materials);
     for (ObjectRecord& object : contents.Objects) {
         // An id that the file has no material for must not come to name one of the scene's.
-        object.MaterialID = sceneIds.contains(object.MaterialID) ? sceneIds.at(object.MaterialID) : 0;
+        object.MaterialID = ValueOr(sceneIds, object.MaterialID, 0);
         AddObject(*manager, object);
     }
     return result;

@@ -68,7 +68,7 @@ void PTK_TextArea::Draw() {
     Scroll(rows);
     const int first = Content.LineCount() > rows ? First : 0;
     for (int line = first; line < std::min(first + rows, Content.LineCount()); ++line) {
-        // Joining lines or narrowing the widget can leave a line too long to show in full.
+        // Narrowing the widget can leave a line too long to show in full.
         const Rect row{X, Y + FontSize * (line - first), box.W, FontSize};
         Font->Draw(row, Content.Line(line).substr(0, box.W / CharWidth()), AlignLeft, true);
         if (Active && line == Content.Current())

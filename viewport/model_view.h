@@ -70,6 +70,7 @@ public:
     /// An orbit, a pan or a rubber band is under way. It needs the pointer's motion and the button's
     /// release, also from outside the 3-D area.
     bool Dragging() const;
+    /// Ends it where it has got to. A running transform goes on.
     void EndDrag();
     /// Ends whatever operation is running, and keeps its result. Only vertex-edit mode survives.
     void ClearModes();

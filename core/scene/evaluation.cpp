@@ -15,6 +15,11 @@ void CalculateNormals(Object_NURBS& object, bool smooth) {
                                         IsClosed(DirV, object.Tess, object.TssPts));
 }
 
+void PlaceInWorld(Object_NURBS& object, bool smooth) {
+    Object_WC::AllPts(&object);
+    CalculateNormals(object, smooth);
+}
+
 }  // namespace
 
 void Object_Manager::ReCalcTssPts(int id) {
@@ -26,7 +31,7 @@ void Object_Manager::ReCalcTssPts(int id) {
         object->RecalculateKnotVector(false);
     }
     NURBS::Perform(OpGenerateSurface, {object});
-    ReCalcWCTssPts(id);
+    PlaceInWorld(*object, SmoothShading);
 }
 
 Object_NURBS* Object_Manager::Evaluated(int id) {
@@ -39,10 +44,10 @@ void Object_Manager::ReCalcMarked() {
 }
 
 void Object_Manager::ReCalcWCTssPts(int id) {
-    Object_NURBS* object = Evaluated(id);
+    Object_NURBS* object = Find(id);
     if (!object) return;
-    Object_WC::AllPts(object);
-    CalculateNormals(*object, SmoothShading);
+    if (object->Recalc) return ReCalcTssPts(id);
+    PlaceInWorld(*object, SmoothShading);
 }
 
 void Object_Manager::Smooth(bool on) {

@@ -78,11 +78,12 @@ bool ChangeOrders(Object_NURBS& net, std::array<int, 2> orders) {
 /// At a high degree, or through crowded samples, an interpolation swings out between them. One that strays
 /// only because it has too few points to do much better is what the user asked for.
 void Steady(Object_NURBS& net, const Object_NURBS& object, const OldShape& old) {
-    const TentativeEdit tentative;
     const double stray = old.Stray(net);
+    if (stray == 0) return;
+
+    const TentativeEdit tentative;
     Object_NURBS steadier = net;
-    if (stray > 0 && NURBS_Fitting::Approximate(&steadier, &object) && old.Stray(steadier) < stray / 2)
-        net = steadier;
+    if (NURBS_Fitting::Approximate(&steadier, &object) && old.Stray(steadier) < stray / 2) net = steadier;
 }
 
 }  // namespace

@@ -7,10 +7,6 @@
 
 namespace {
 
-int ValueOr(const std::map<int, int>& map, int key, int fallback) {
-    return map.contains(key) ? map.at(key) : fallback;
-}
-
 /// One direction as it is drawn, and the index of the first point that it keeps. The knots are stored as they
 /// were typed, and 3DM has no place for an empty span at either end, whose outer points play no part.
 std::pair<Direction3dm, int> AsDrawn(const ObjectRecord& object, Direction dir) {

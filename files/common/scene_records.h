@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -59,3 +60,8 @@ int AddObject(Object_Manager& scene, const ObjectRecord& object);
 /// Newest first.
 std::vector<MaterialRecord> TakeMaterials(MaterialList& materials);
 void AddMaterial(MaterialList& materials, int id, const MaterialRecord& material);
+
+/// For the maps between a file's numbers for its materials and the scene's.
+inline int ValueOr(const std::map<int, int>& map, int key, int fallback) {
+    return map.contains(key) ? map.at(key) : fallback;
+}

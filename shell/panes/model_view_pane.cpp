@@ -35,7 +35,7 @@ void PWM_ModelView::Reshape() {
 }
 
 void PWM_ModelView::Update() {
-    if (!Status->Text.empty() && !RunningTransform(&Wm.Scene).Kind()) ShowStatus("");  // it ended elsewhere
+    if (!Status->Text.empty() && !RunningTransform(&Wm.Scene).Kind()) ShowStatus("");  // it has ended
     {
         const PaneCanvas canvas(*this, ViewArea());
         View.Draw();
@@ -51,7 +51,6 @@ void PWM_ModelView::Active(bool inside) {
 
 ResponseFlags PWM_ModelView::Key(int x, int y) {
     Count = BothBuffers;
-    if (KeyTable::KS.sym == SDLK_RETURN || KeyTable::KS.sym == SDLK_ESCAPE) ShowStatus("");
     const ResponseFlags reply = View.Key(x, y);
     Wm.RefreshType(PaneMainPanel);
     return reply;

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr Rgb Selected{255, 255, 0}, BarTop{224, 224, 232};
+constexpr Rgb BarTop{224, 224, 232};
 
 class OnADesktop : public OnEachSdl {
 protected:

@@ -9,7 +9,6 @@
 namespace {
 
 enum Page { PageMaterials = 1, PageRender = 4 };
-constexpr Rgb Selected{255, 255, 0};
 
 Picture View(const Modeller& program) {
     const auto [x, y, width, height] = Modeller::ViewArea;

@@ -8,6 +8,9 @@
 using testing::HasSubstr;
 using testing::MatchesRegex;
 
+/// The colour of a selected control point.
+inline constexpr Rgb Selected{255, 255, 0};
+
 inline void PrintTo(const Outcome& outcome, std::ostream* out) {
     *out << "status " << outcome.Status << ", stdout:\n" << outcome.Out << "stderr:\n" << outcome.Err;
 }

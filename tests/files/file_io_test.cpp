@@ -77,7 +77,7 @@ TEST(Opening, AFileThatIsNoSceneIsRefusedOnItsFirstBytes) {
 
 TEST(Replacing, ASignalInMidSaveEndsTheProgramAndLeavesNoTemporaryFile) {
     const TempFolder folder;
-    for (int signal : {SIGINT, SIGTERM}) {
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
         const auto save = [&] {
             std::signal(signal, SIG_DFL);
             std::ignore =

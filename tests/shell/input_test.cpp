@@ -1,3 +1,4 @@
+#include "files/file_io.h"
 #include "platform/retained_frame.h"
 #include "shell/panes/model_view_pane.h"
 #include "shell/popups/menu.h"
@@ -149,6 +150,15 @@ TEST_F(Input, TheClickThatClosesAPopupDoesNotEndOnTheWidgetBelow) {
     KeyAt({degreeSlider.X, degreeSlider.Y - 15}, SDLK_e);
     Click(degreeSlider);
     EXPECT_EQ(Scene.Knot(sphere, 3, DirU), 0.25) << "setting the degree would have made the knots uniform";
+
+    // This slider acts on any release over it.
+    Drag({600, UpperBar}, {600, 125});
+    const Spot tessellation = Widgets(WidgetSlider).at(4).Middle();
+    Scene.ChangeTess(10);
+    KeyAt({tessellation.X, tessellation.Y - 15}, SDLK_e);
+    Click(tessellation);
+    EXPECT_EQ(PopupCount(), 0);
+    EXPECT_EQ(Shape(sphere).size(), 10u * 10);
 }
 
 TEST_F(Input, LosingTheFocusForgetsTheKeysAndEndsEveryDragButNoEditing) {
@@ -192,6 +202,39 @@ TEST_F(Input, AReleaseAboveTheWindowIsAtItsTop) {
     Pointer.Y = -30;
     Up();
     EXPECT_EQ(Pane(PaneControlPanel).H, 25);
+}
+
+TEST_F(Input, ASliderReleasedAboveTheWindowIsLetGo) {
+    Drag({600, UpperBar}, {600, 125});
+    const ShownWidget slider = Widgets(WidgetSlider).at(0);
+    Move(slider.Knob());
+    Down();
+    ASSERT_TRUE(slider.Widget->Active);
+    Move({Pointer.X, 0});
+    Pointer.Y = -30;
+    Up();
+    EXPECT_FALSE(slider.Widget->Active);
+}
+
+TEST_F(Input, ABandPicksLoadedObjectsAndEveryViewShowsIt) {
+    for (double y : {-2, 0, 2}) Add(PrimitiveCurve, {0, y, 0});
+    Scene.DeactivateAllo();
+    Add(PrimitiveCurve, {0, 4, 0});
+    ASSERT_TRUE(FileIO::SaveFile(Folder / "scene", &Scene, &Wm.Materials, FileNative));
+    Scene.Purge();
+    ASSERT_TRUE(FileIO::OpenFile(Folder / "scene", &Scene, &Wm.Materials, FileNative));
+    ClickBar(InView, {360, LowerBar}, SDL_BUTTON_RIGHT);
+    const auto otherView = [] { return Screenshot().Crop(370, 40, 340, 300); };
+    const Picture before = otherView();
+
+    KeyAt(InView, SDLK_b);
+    Drag({10, 40}, {350, 340});
+    EXPECT_EQ(Scene.SelectionTotal(), 4);
+    EXPECT_TRUE(otherView() != before);
+
+    const Picture picked = otherView();
+    Click({180, 191}, SDL_BUTTON_RIGHT);
+    EXPECT_TRUE(otherView() != picked) << "after a click";
 }
 
 TEST_F(Input, AModifierCountsFromItsOwnPressToItsRelease) {
@@ -259,11 +302,6 @@ protected:
             start();
             test(Scene.CurrentID);
         }
-    }
-
-    std::vector<Point3d> Shape(int id) {
-        Scene.ReCalcMarked();
-        return {Scene.WCTssPts(id).begin(), Scene.WCTssPts(id).end()};
     }
 
     void Wave() {

@@ -1,3 +1,4 @@
+#include "files/common/scene_records.h"
 #include "files/file_io.h"
 #include "tests/shell/shell_fixture.h"
 
@@ -25,9 +26,8 @@ protected:
     Palette All() {
         MaterialList& list = Wm.Materials;
         Palette all{{None, {"None", list.DefaultDiffuse, list.DefaultSpecular}}};
-        int id = 0;
-        for (bool more = list.GetHead(id); more; more = list.GetNext(id))
-            all[id] = {list.GetName(id), list.Diff(id), list.Spec(id)};
+        for (const auto& [id, name, diffuse, specular] : TakeMaterials(list))
+            all[id] = {name, diffuse, specular};
         return all;
     }
 
@@ -71,6 +71,11 @@ TEST_F(Materials, EveryControlShowsAndChangesTheMaterialThatTheFieldNames) {
         int Shown;
     } situations[] = {
         {"another than the last chosen", [&] { PickAt(-10); }, Red},
+        {"after a band",
+         [&] {
+             KeyAt(InView, SDLK_b), Drag({100, 100}, {280, 300});
+         },
+         Red},
         {"an object with none", [&] { PickAt(0); }, None},
         {"no object", [&] { KeyAt(InView, SDLK_x), Choose(); }, Blue},
         {"after a load", [&] { SaveAndLoadAfresh(), PickAt(-10); }, Red},
@@ -132,6 +137,28 @@ TEST_F(Materials, TheObjectsOfADeletedOneAreNotAdoptedByTheNext) {
     Choose(1);  // "Add New"
     ASSERT_EQ(Scene.MaterialID(Scene.CurrentID), Blue) << "the id is used again";
     EXPECT_EQ(Wm.Materials.Name(Scene.MaterialID(orphan)), "None");
+
+    for (FileType type : {FileNative, File3DM}) {
+        SetUpScene();
+        const int blue = Scene.CurrentID;
+        ASSERT_TRUE(FileIO::SaveFile(Folder / "scene", &Scene, &Wm.Materials, type));
+        Press("X");
+        ASSERT_TRUE(FileIO::OpenFile(Folder / "scene", &Scene, &Wm.Materials, type));
+        ASSERT_TRUE(Wm.Materials.Contains(Blue)) << "the id is used again";
+        EXPECT_EQ(Wm.Materials.Name(Scene.MaterialID(blue)), "None") << type;
+    }
+}
+
+TEST_F(Materials, TheFieldShowsHowALongNameStarts) {
+    SetUpScene();
+    const auto fieldWith = [&](const std::string& name) {
+        Wm.Materials.SetName(Blue, name);
+        Send({.type = SDL_VIDEOEXPOSE});
+        const Rect box = Find("MA:").Box;
+        return Screenshot().Crop(box.X, box.Y, box.W / 3, box.H);
+    };
+    const std::string start = "Brushed steel";
+    EXPECT_TRUE(fieldWith(start + std::string(20, '.')) == fieldWith(start));
 }
 
 }  // namespace

@@ -125,19 +125,28 @@ TEST_F(MainPanel, TheObjectToolsFollowABandAndASubdivision) {
     EXPECT_EQ(slider(2)->Maximum, Counts(quartic)[DirU] - 1);
 }
 
+TEST_F(MainPanel, OnlyADragOfADegreeSliderMakesTheKnotsUniform) {
+    const int sphere = Add(PrimitiveSphere);
+    TurnTo(PageObjectTools);
+    Click(Widgets(WidgetSlider).at(2).Middle(), SDL_BUTTON_WHEELUP);
+    EXPECT_EQ(Scene.Knot(sphere, 3, DirU), 0.25);
+    Slide(3, 3);
+    EXPECT_EQ(Scene.Knot(sphere, 3, DirU), 1);
+}
+
 TEST_F(MainPanel, ADegreeSliderThatEndsWhereItBeganChangesNothing) {
     TurnTo(PageObjectTools);
     // The surface's knobs are at the end of their tracks.
     for (PrimitiveCode code : {PrimitiveSphere, PrimitiveSurface}) {
         const int id = Add(code);
-        const std::vector<Point3d> before(Scene.WCTssPts(id).begin(), Scene.WCTssPts(id).end());
+        const auto before = Shape(id);
         for (int slider : {2, 3}) {
             const Spot knob = Widgets(WidgetSlider).at(slider).Knob();
             Move(knob);
             Down();
             for (int dx : {1, 3, -2, -3, 3, 0}) Move({knob.X + dx, knob.Y});
             Up();
-            EXPECT_THAT(Scene.WCTssPts(id), SameShapeAs(before, 0)) << code << ", slider " << slider;
+            EXPECT_THAT(Shape(id), SameShapeAs(before, 0)) << code << ", slider " << slider;
         }
     }
 }

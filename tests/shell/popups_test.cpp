@@ -202,7 +202,8 @@ TEST_F(Popups, TheKnotEditorWritesOnlyWhatWasTypedAndShowsHowNumbersStart) {
     const int curve = Add(PrimitiveCurve);
     Scene.Knot(curve, 3, DirU, 2e-8f);
     KeyAt(InView, SDLK_k);
-    Fill("7:", "2");
+    Fill("7:", "0.2e1");
+    ASSERT_EQ(PopupCount(), 1) << "the e has been taken for a global key";
     Key(SDLK_k);
     const auto eighth = [&] {
         const Rect box = Find("8:").Box;

@@ -43,6 +43,10 @@ protected:
     std::string Text(std::string_view prefix, int which = 0) const {
         return dynamic_cast<PTK_TextInput&>(*Find(prefix, which).Widget).Text;
     }
+    std::vector<Point3d> Shape(int id) {
+        Scene.ReCalcMarked();
+        return {Scene.WCTssPts(id).begin(), Scene.WCTssPts(id).end()};
+    }
     int PopupCount() const { return Panes(PanePopup).size(); }
     GridSize Counts(int id) const { return {Scene.Length(id, DirU), Scene.Length(id, DirV)}; }
     GridSize Orders(int id) const { return {Scene.Order(id, DirU), Scene.Order(id, DirV)}; }

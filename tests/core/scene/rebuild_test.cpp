@@ -58,7 +58,8 @@ protected:
     }
 
     void ExpectRound(int id, double tolerance) {
-        for (Point3d p : Grid(id)) ASSERT_NEAR(std::hypot(p.x, p.y), 1, tolerance);
+        const bool circle = Counts(id)[DirV] == 1;
+        for (Point3d p : Grid(id)) ASSERT_NEAR(circle ? Norm(p) : std::hypot(p.x, p.y), 1, tolerance);
     }
 };
 
@@ -93,6 +94,13 @@ TEST_F(Rebuild, AChangeOfDegreeThatCanBeExactIs) {
         EXPECT_EQ(Orders(surface), orders);
         EXPECT_THAT(Grid(surface), SameShapeAs(before, 1e-5));
     }
+}
+
+TEST_F(Rebuild, TooFewPointsForAnUnchangedDegreeAreRefused) {
+    const int tube = Add(PrimitiveTube);
+    const auto before = Grid(tube);
+    EXPECT_THAT(Run(tube, {{2, 2}, Orders(tube)}), testing::HasSubstr("more control points than the degree"));
+    EXPECT_EQ(Grid(tube), before);
 }
 
 TEST_F(Rebuild, AnElevationThatRoundingWouldRuinGivesWayToInterpolation) {

@@ -156,7 +156,7 @@ TEST_F(ShapeEdits, ALoftStartsAndEndsOnSectionsOfAnyOrderCountAndLayout) {
     const auto first = Grid(alongV), last = Grid(fine);
 
     Pick({fine, Add(PrimitiveCurve, {0, 0, 2})});
-    Scene.Loft(2);
+    ExpectRefused(fine, [&] { Scene.Loft(2); });
     ASSERT_EQ(Scene.ObjNum(), 3) << "two sections are too few";
     Pick({fine, Scene.GetIDS().front(), Add(PrimitiveCurve, {0, 0, 1}), alongV});
     Scene.Loft(2);

@@ -31,9 +31,9 @@ private:
 };
 
 /// The buttons as X numbers them.
-enum PointerButton { PointerLeft = 1, PointerMiddle = 2, PointerRight = 3 };
+enum PointerButton { PointerLeft = 1, PointerRight = 3 };
 
-/// Every action returns once the program has handled it and drawn the result. So no motion is dropped for
+/// Every action returns once the program has handled it and drawn the result. So no motion is skipped for
 /// coming between two redraws, and a screenshot is never early, however slow the machine.
 class Modeller : public Process {
 public:
