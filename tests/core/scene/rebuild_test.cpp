@@ -152,6 +152,12 @@ TEST_F(Rebuild, AnySettingOfTheSlidersGivesItsDegreesNearTheOldShapeOrSaysWhyNot
         const auto after = Grid(id);
         if (told.empty()) {
             ASSERT_EQ(Orders(id), to.Orders);
+            // A new degree first raises a count below its order.
+            for (Direction dir : Directions) {
+                const bool raised = to.Orders != old.Orders && old.Counts[dir] > 1;
+                ASSERT_EQ(Counts(id)[dir],
+                          raised ? std::max(to.Counts[dir], to.Orders[dir]) : to.Counts[dir]);
+            }
             ASSERT_LE(Diagonal(after), 2 * Diagonal(before));
         } else {
             ASSERT_THAT(told, testing::MatchesRegex("Nothing changed: [^\n]*\n"));
