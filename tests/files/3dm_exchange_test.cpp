@@ -134,9 +134,16 @@ TEST_F(Exchange3dm, KnotsOutOfOrderAreSavedAsTheyAreShownOrRefused) {
         }
     }
     EXPECT_EQ(refused, 9) << "only where a third knot of 0.5 breaks the sphere";
+    // The knot editor counts from 1: its "5" is knot 4. Set to 9, that one leaves the curve as it was.
+    const int bezier = all.CreatePrimitive(PrimitiveCurve);
+    all.Knot(bezier, 4, DirU, 9);
+    all.ReCalcTssPts(bezier);
+    EXPECT_THAT(all.Save(Path, File3DM), Succeeds());
     const int point = all.CreatePrimitive(PrimitiveCurve);
     all.ReCalcMarked();
-    all.Knot(point, 0, DirU, 5);  // which leaves it no domain
+    all.Knot(point, 0, DirU, 5);  // its "1", which leaves it no domain: it is drawn as its last point
+    all.ReCalcTssPts(point);
+    EXPECT_THAT(WorldGrid(all, point), testing::Each(IsNear(Point3d{2, 0, 0}, 1e-6)));
     EXPECT_THAT(all.Save(Path, File3DM), FailsWith("knots"));
     all.Delete(point);
 
