@@ -1,7 +1,7 @@
 # Shared by run.sh, test.sh and .ci/run: getting the packages, and building. Source it from the project's root.
 
 BUILD_PACKAGES=(g++ make cmake libsdl1.2-dev libgl-dev libgl1-mesa-dri libx11-dev zlib1g-dev)
-TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb openbox xdotool libsdl1.2-compat python3-ezdxf)
+TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb openbox xdotool libsdl1.2-compat python3-ezdxf acl)
 
 # require_packages PACKAGE...: installs those that are missing, or names them where apt can't.
 require_packages() {

@@ -1,8 +1,9 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/xattr.h>
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <set>
 
 #include "files/common/whole_file.h"
@@ -89,27 +90,34 @@ TEST(Replacing, ASignalInMidSaveEndsTheProgramAndLeavesNoTemporaryFile) {
 }
 
 TEST(Replacing, AFileKeepsItsAccessControlListOrItsLackOfOne) {
-    constexpr const char *Access = "system.posix_acl_access", *Default = "system.posix_acl_default";
-    const auto entry = [](short tag, short rights, int id = -1) { return Packed(tag, rights, id); };
-    // The owner and one other user may read and write, and nobody else.
-    const std::string shared =
-        Packed(2, entry(0x01, 6), entry(0x02, 6, getuid()), entry(0x04, 0), entry(0x10, 6), entry(0x20, 0));
-    const auto listOf = [&](const std::string& path) {
-        std::string list(100, '\0');
-        list.resize(std::max<ssize_t>(getxattr(path.c_str(), Access, list.data(), list.size()), 0));
-        return list;
+    // The tools of the acl package judge: getfacl prints what each user and group may really do.
+    const auto run = [](const std::string& command) { return std::system((command + " 2>&1").c_str()); };
+    const auto listOf = [](const fs::path& path) {
+        FILE* pipe = popen(("getfacl --omit-header --absolute-names '" + path.string() + "'").c_str(), "r");
+        std::string list(4096, '\0');
+        list.resize(pipe ? std::fread(list.data(), 1, list.size(), pipe) : 0);
+        return pipe && pclose(pipe) == 0 ? list : "getfacl failed";
     };
 
     const TempFolder folder;
-    for (const char* name : {"shared", "private"}) WriteFile(folder / name, "old");
-    ASSERT_EQ(setxattr((folder / "shared").c_str(), Access, shared.data(), shared.size(), 0), 0)
+    const fs::path shared = folder / "shared", mine = folder / "mine";
+    for (const fs::path& file : {shared, mine}) {
+        WriteFile(file, "old");
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    }
+    ASSERT_EQ(run("setfacl -m u:nobody:rw '" + shared.string() + "'"), 0)
         << "TMPDIR must be on a file system with access control lists";
-    EXPECT_THAT(ReplaceFile(folder / "shared", "new"), Succeeds());
-    EXPECT_EQ(listOf(folder / "shared"), shared);
+    ASSERT_THAT(listOf(shared), AllOf(HasSubstr("user:nobody:rw-\n"), HasSubstr("group::---\n")));
+    // A list that the folder gives new files is not for one that is replaced.
+    ASSERT_EQ(run("setfacl -d -m u:nobody:rw,g::rw '" + folder.Path().string() + "'"), 0);
 
-    ASSERT_EQ(setxattr(folder.Path().c_str(), Default, shared.data(), shared.size(), 0), 0);
-    EXPECT_THAT(ReplaceFile(folder / "private", "new"), Succeeds());
-    EXPECT_EQ(listOf(folder / "private"), "") << "the folder's list is for new files";
+    for (const fs::path& file : {shared, mine}) {
+        SCOPED_TRACE(file.filename());
+        const std::string before = listOf(file);
+        EXPECT_THAT(ReplaceFile(file, "new"), Succeeds());
+        EXPECT_EQ(FileContents(file), "new");
+        EXPECT_EQ(listOf(file), before);
+    }
 }
 
 class Saving : public testing::TestWithParam<FileType> {
