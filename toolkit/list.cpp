@@ -1,6 +1,7 @@
 #include "toolkit/list.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "toolkit/paint.h"
@@ -11,6 +12,12 @@ namespace {
 constexpr int RowHeight = 18;
 constexpr int Inset = 5;
 constexpr Rgb Highlight = {51, 85, 136};
+
+/// Byte order with the bytes signed, unlike std::string's; a text comes before those that go on from it.
+bool Precedes(const std::string& a, const std::string& b) {
+    return std::ranges::lexicographical_compare(
+        a, b, {}, [](char c) { return std::int8_t(c); }, [](char c) { return std::int8_t(c); });
+}
 
 }  // namespace
 
@@ -27,7 +34,7 @@ void PTK_List::PurgeList() {
 }
 
 ShownRows PTK_List::Shown() {
-    if (!std::exchange(Sorted, true)) std::ranges::sort(Items);
+    if (!std::exchange(Sorted, true)) std::ranges::sort(Items, Precedes);
     if (RowHeight * Count() < H) return {0, Count()};
     // The inset would push the last of the rows over the edge, but a list with room for one row shows it.
     const int rows = H / RowHeight;

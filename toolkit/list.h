@@ -15,7 +15,7 @@ public:
 
     PTK_List(PTK_Window* window, Rect bounds) : PTK_Base(window, bounds, WidgetList) {}
 
-    /// Adds the text, cut to MaxTextLength. The texts are shown in byte order.
+    /// Adds the text, cut to MaxTextLength. The texts are shown in the order of their bytes, taken as signed.
     void Push(std::string_view text);
     /// Also forgets the selection.
     void PurgeList();

@@ -22,10 +22,11 @@ protected:
 };
 
 TEST_F(List, SortsAndCutsLongTexts) {
-    for (const char* text : {"b", "abcd", "C", "abc", "ba"}) Widget->Push(text);
+    // Bytes compare as signed, so that a byte above 127 comes before every character.
+    for (const char* text : {"b", "abcd", "C", "abc", "\xE9t\xE9", "ba"}) Widget->Push(text);
     Widget->Push(std::string(300, 'z'));
     Widget->Position = 1;
-    EXPECT_THAT(Clickable(), ElementsAre("C", "abc", "abcd", "b", "ba", std::string(255, 'z')));
+    EXPECT_THAT(Clickable(), ElementsAre("\xE9t\xE9", "C", "abc", "abcd", "b", "ba", std::string(255, 'z')));
 
     Click(50, 10);
     Widget->PurgeList();
