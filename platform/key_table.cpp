@@ -33,6 +33,11 @@ void KeyTable::ReleaseAll() {
     KS = {};
 }
 
+char KeyTable::Latin1() {
+    constexpr int LastOfLatin1 = 0xFF;
+    return KS.unicode <= LastOfLatin1 ? char(KS.unicode) : 0;
+}
+
 char KeyTable::Printable() {
     constexpr int FirstAboveControls = 0xA0, LastOfLatin1 = 0xFF;
     const int code = KS.unicode;

@@ -24,7 +24,9 @@ public:
     static void ReleaseAll();
     static bool AnyHeld() { return !Held.empty(); }
 
-    /// The key's character in Latin-1; 0 if it has none there, or a control character.
+    /// The key's character in Latin-1; 0 if it has none there.
+    static char Latin1();
+    /// The same, but 0 for a control character too.
     static char Printable();
 
     // The modifier itself was the last key pressed, and no key has been released since.

@@ -66,6 +66,14 @@ TEST_F(TextArea, TypingAnywhereInsertsIntoTheTextWhateverWraps) {
     }
 }
 
+TEST_F(TextArea, TakesTabsButNoCharacterThatAByteCannotHold) {
+    Click(5, 5);
+    Type("a\tb");
+    PressKey(SDLK_UNKNOWN, KMOD_NONE, 0x42F);  // a Cyrillic letter, whose low byte is a slash
+    Window.Handle(PTK_Event::Key());
+    EXPECT_EQ(Area->Text(), "a\tb");
+}
+
 TEST_F(TextArea, BackspaceAnywhereDeletesOneCharacterAndTypingStaysInSight) {
     for (int round = 0; round < 300; ++round) {
         Edit(RandomText(60), 0, 20 + Random() % 30);
