@@ -106,7 +106,7 @@ TEST(Replacing, AFileKeepsItsAccessControlListOrItsLackOfOne) {
         fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
     }
     ASSERT_EQ(run("setfacl -m u:nobody:rw '" + shared.string() + "'"), 0)
-        << "TMPDIR must be on a file system with access control lists";
+        << "this needs setfacl, of the acl package, and TMPDIR on a file system with access control lists";
     ASSERT_THAT(listOf(shared), AllOf(HasSubstr("user:nobody:rw-\n"), HasSubstr("group::---\n")));
     // A list that the folder gives new files is not for one that is replaced.
     ASSERT_EQ(run("setfacl -d -m u:nobody:rw,g::rw '" + folder.Path().string() + "'"), 0);
