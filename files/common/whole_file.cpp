@@ -56,11 +56,13 @@ private:
     struct sigaction Previous;
 };
 
-/// The path of the file that is being written, where a signal handler can read it.
+/// The path of the file that is being written, where a signal handler can read it. The handler removes it only
+/// while the save owns a file of that name: before, the path may be half written or name another's file.
 char Temporary[PATH_MAX];
+volatile std::sig_atomic_t OwnsTemporary = 0;
 
 void RemoveTemporaryAndEnd(int signal) {
-    unlink(Temporary);
+    if (OwnsTemporary) unlink(Temporary);
     std::signal(signal, SIG_DFL);
     raise(signal);
 }
@@ -88,6 +90,7 @@ int CreateTemporary(const std::filesystem::path& folder, mode_t mode) {
             return -1;
         }
         const int file = open(Temporary, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        OwnsTemporary = file >= 0;
         if (file >= 0 || errno != EEXIST) return file;
     }
 }
@@ -176,10 +179,9 @@ FileResult ReplaceFile(const std::string& path, const std::function<void(const B
     if (result && !((!exists || CopyPermissions(file, path, original)) && fsync(file) == 0 && file.Close() &&
                     rename(Temporary, target.c_str()) == 0))
         result = SystemFailure();
-    if (!result) {
-        unlink(Temporary);
-        return result;
-    }
+    if (!result) unlink(Temporary);
+    OwnsTemporary = false;
+    if (!result) return result;
 
     // Makes the rename last through a power cut, where the file system can.
     fsync(Descriptor(open(folder.c_str(), O_RDONLY | O_CLOEXEC)));
