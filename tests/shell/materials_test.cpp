@@ -31,13 +31,17 @@ protected:
         return all;
     }
 
+    void RemoveAll() {
+        for (int id = 0; Wm.Materials.GetHead(id);) Wm.Materials.Remove(id);
+    }
+
     void OpenList() { Press("", 2); }  // its icon comes after the toolbar's two
 
     /// An object on the left with Red, one on the right that has just been given Blue, and one with none.
     void SetUpScene() {
         Key(SDLK_SPACE, KMOD_LCTRL);
         Scene.Purge();
-        for (int id : {Red, Blue}) Wm.Materials.Remove(id);
+        RemoveAll();
         Wm.Materials.DefaultDiffuse = Wm.Materials.DefaultSpecular = {20, 220, 20};
         for (auto [id, name, color] :
              {std::tuple{Red, "Red", Rgb{250, 10, 10}}, {Blue, "Blue", {10, 10, 250}}}) {
@@ -58,7 +62,7 @@ protected:
     void SaveAndLoadAfresh() {
         ASSERT_TRUE(FileIO::SaveFile(Folder / "scene", &Scene, &Wm.Materials, FileNative));
         Scene.Purge();
-        for (int id : {Red, Blue}) Wm.Materials.Remove(id);
+        RemoveAll();
         Wm.Materials.Current = 0;
         ASSERT_TRUE(FileIO::OpenFile(Folder / "scene", &Scene, &Wm.Materials, FileNative));
     }
@@ -107,22 +111,41 @@ TEST_F(Materials, EveryControlShowsAndChangesTheMaterialThatTheFieldNames) {
              EXPECT_EQ(All(), expected) << "before the release";
              Up();
          }},
+        {"the menu",
+         [&](Palette& expected, int) {
+             OpenList(), Choose(2);  // "Add New", under Red and Blue
+             expected[3] = {"Material.3", Grey(192), Grey(192)};
+             EXPECT_EQ(Text("MA:"), expected[3].Name);
+             Slide(0, 100), expected[3].Diffuse[0] = 100;
+         }},
     };
     for (const auto& situation : situations) {
         for (const auto& control : controls) {
             SCOPED_TRACE(std::string(situation.Name) + ", " + control.Name);
-            SetUpScene();
-            situation.Reach();
-            Palette expected = All();
-            const Material& shown = expected[situation.Shown];
-            ASSERT_EQ(Text("MA:"), shown.Name);
-            ASSERT_TRUE(Shows("Diff"));
-            EXPECT_EQ(Page().SliderColor(), shown.Diffuse);
-            const auto strongest = [](Rgb color) { return std::ranges::max_element(color) - color.begin(); };
-            EXPECT_EQ(strongest(Screenshot().At(35, 440)), strongest(shown.Diffuse)) << "the preview";
+            [&] {  // a failed assertion ends only this case
+                SetUpScene();
+                situation.Reach();
+                Palette expected = All();
+                const Material& shown = expected[situation.Shown];
+                ASSERT_EQ(Text("MA:"), shown.Name);
+                ASSERT_TRUE(Shows("Diff"));
+                EXPECT_EQ(Page().SliderColor(), shown.Diffuse);
+                const auto strongest = [](Rgb color) {
+                    return std::ranges::max_element(color) - color.begin();
+                };
+                EXPECT_EQ(strongest(Screenshot().At(35, 440)), strongest(shown.Diffuse)) << "the preview";
 
-            control.Use(expected, situation.Shown);
-            EXPECT_EQ(All(), expected);
+                control.Use(expected, situation.Shown);
+                EXPECT_EQ(All(), expected);
+                // Whatever the control did, the page goes on showing one material.
+                const Palette after = All();
+                const auto named = std::ranges::find(after, Text("MA:"),
+                                                     [](const auto& entry) { return entry.second.Name; });
+                ASSERT_NE(named, after.end()) << "the field names a material";
+                EXPECT_EQ(Page().SliderColor(),
+                          Page().Diff->Active ? named->second.Diffuse : named->second.Specular)
+                    << "the sliders show it";
+            }();
         }
     }
 }
