@@ -207,16 +207,16 @@ TEST_F(Popups, TheKnotEditorWritesOnlyWhatWasTypedAndShowsHowNumbersStart) {
     Key(SDLK_k);
     const auto eighth = [&] {
         const Rect box = Find("8:").Box;
-        return Screenshot().Crop(box.X, box.Y, 60, box.H);  // as far as "8:153.2"
+        return Screenshot().Crop(box.X, box.Y, 60, box.H);  // as far as "8:-125."
     };
-    Fill("8:", "153.25");
+    Fill("8:", "-125.5");
     const Picture typed = eighth();
     Press("Apply");
     ASSERT_EQ(PopupCount(), 1);
-    EXPECT_EQ(Text("8:"), "153.250000") << "the editor that lay under the other";
+    EXPECT_EQ(Text("8:"), "-125.500000") << "the editor that lay under the other, too long to show whole";
     EXPECT_TRUE(eighth() == typed);
     Press("Apply");
-    for (auto [index, knot] : {std::pair{3, 2e-8f}, {6, 2}, {7, 153.25}})
+    for (auto [index, knot] : {std::pair{3, 2e-8f}, {6, 2}, {7, -125.5}})
         EXPECT_EQ(Scene.Knot(curve, index, DirU), knot);
 }
 
