@@ -262,10 +262,12 @@ TEST_F(Popups, ARenderShowsEveryPacketAndPrintsItsTimeOnce) {
 
 TEST_F(Popups, ARenderCanBeCancelledInAnyWindow) {
     Wm.Tracer->Size(512, 512);
-    for (auto [width, height] : {std::pair{640, 480}, {200, 700}, {90, 40}}) {
+    // The picture shrinks to leave room for the title, where the window has it.
+    for (auto [width, height, whole] : {std::tuple{640, 480, true}, {200, 700, true}, {90, 40, false}}) {
         Resize(width, height);
         Wm.CreateMenu(MenuRender);
         ASSERT_TRUE(PGUtils::BoxInside(Find("Cancel Render").Box, {0, 0, width, height}));
+        EXPECT_EQ(PGUtils::BoxInside(Box(), {0, 0, width, height}), whole) << width << " x " << height;
         Press("Cancel Render");
         EXPECT_EQ(PopupCount(), 0);
     }
