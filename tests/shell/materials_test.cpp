@@ -145,6 +145,8 @@ TEST_F(Materials, EveryControlShowsAndChangesTheMaterialThatTheFieldNames) {
                 EXPECT_EQ(Page().SliderColor(),
                           Page().Diff->Active ? named->second.Diffuse : named->second.Specular)
                     << "the sliders show it";
+                EXPECT_EQ(Page().Previewed, (std::array{named->second.Diffuse, named->second.Specular}))
+                    << "the preview shows it";
             }();
         }
     }
