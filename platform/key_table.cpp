@@ -39,8 +39,8 @@ char KeyTable::Latin1() {
 }
 
 char KeyTable::Printable() {
-    constexpr int FirstAboveControls = 0xA0, LastOfLatin1 = 0xFF;
-    const int code = KS.unicode;
-    return (code >= ' ' && code <= '~') || (code >= FirstAboveControls && code <= LastOfLatin1) ? char(code)
-                                                                                                : 0;
+    constexpr unsigned char FirstAboveControls = 0xA0;
+    const char character = Latin1();
+    const auto code = static_cast<unsigned char>(character);
+    return (code >= ' ' && code <= '~') || code >= FirstAboveControls ? character : 0;
 }
