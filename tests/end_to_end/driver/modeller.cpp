@@ -55,12 +55,15 @@ std::string OpenboxSettings(const std::string& path) {
 
 }  // namespace
 
-Desktop::Desktop()
-    : Openbox("openbox",
-              {"--sm-disable", "--config-file", OpenboxSettings(Settings / "rc.xml"), "--startup",
-               "touch " + Settings / "ready"},
-              ".", {{"XDG_CACHE_HOME", Settings.Path()}}) {
-    Openbox.Await("Openbox to start", [&] { return std::filesystem::exists(Settings / "ready"); });
+Desktop::Desktop() {
+    // Openbox reloads its key bindings whenever the server says that the keyboard has changed, and a key that
+    // comes meanwhile may pass it by. The server says so at the first key that xdotool sends: that one first.
+    Xdotool({"key", "shift"});
+    Openbox.emplace("openbox",
+                    Arguments{"--sm-disable", "--config-file", OpenboxSettings(Settings / "rc.xml"),
+                              "--startup", "touch " + Settings / "ready"},
+                    ".", Environment{{"XDG_CACHE_HOME", Settings.Path()}});
+    Openbox->Await("Openbox to start", [&] { return std::filesystem::exists(Settings / "ready"); });
 }
 
 void Xdotool(const Arguments& command) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "core/math/point3d.h"
 #include "core/nurbs/primitives.h"
@@ -27,7 +28,7 @@ public:
 
 private:
     const TempFolder Settings;
-    Process Openbox;
+    std::optional<Process> Openbox;
 };
 
 /// The buttons as X numbers them.
