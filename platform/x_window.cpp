@@ -3,6 +3,9 @@
 #include <SDL_syswm.h>
 #include <X11/XKBlib.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace {
 
 std::optional<decltype(SDL_SysWMinfo{}.info.x11)> Handles() {
@@ -29,6 +32,13 @@ std::optional<WindowSize> XWindow::GrantedSize() {
 
 void XWindow::RepeatWithoutReleases() {
     if (const auto x11 = Handles()) XkbSetDetectableAutoRepeat(x11->display, True, nullptr);
+}
+
+void XWindow::EndWhenTheServerGoes() {
+    XSetIOErrorHandler([](Display*) -> int {
+        std::fputs("The X server has gone\n", stderr);
+        std::_Exit(EXIT_FAILURE);
+    });
 }
 
 void XWindow::ReleaseButton(int button, int x, int y) {

@@ -20,6 +20,9 @@ public:
     /// Has the server repeat a held key without releases in between. SDL 1.2 sees through those only if the
     /// next press has come by the time it looks.
     static void RepeatWithoutReleases();
+    /// Has the program end at once, with status 1, when the connection to the server breaks. Xlib would call
+    /// exit, whose handlers include SDL_Quit, which sdl12-compat spends waiting on the dead connection.
+    static void EndWhenTheServerGoes();
     /// Tells SDL of a release that it will never get. Until then sdl12-compat ignores that button's presses.
     static void ReleaseButton(int button, int x, int y);
 };

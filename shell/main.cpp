@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
     if (!loop.SetMode(options->ScreenWidth, options->ScreenHeight)) return EXIT_FAILURE;
     SDL_EnableUNICODE(1);
     XWindow::RepeatWithoutReleases();
+    XWindow::EndWhenTheServerGoes();
     Cursors::SetCursor(CursorArrow);
 
     const SDL_Surface& screen = *SDL_GetVideoSurface();

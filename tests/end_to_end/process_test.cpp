@@ -90,6 +90,18 @@ TEST_P(RunningProgram, EndsOnInterruptAndOnTerminate) {
     }
 }
 
+TEST_P(RunningProgram, EndsWhenTheServerGoes) {
+    Process server("Xvfb", {"-displayfd", "1", "-screen", "0", "800x600x24", "-nolisten", "tcp", "-noreset"});
+    server.Await("a display", [&] { return server.Out().ends_with("\n"); });
+    Environment environment{{"DISPLAY", ":" + server.Out().substr(0, server.Out().size() - 1)}};
+    if (GetParam() == SdlCompat) environment["LD_LIBRARY_PATH"] = SDL_COMPAT_FOLDER;
+    Process program("./plexara", {}, Home.Path(), environment);
+    program.Await("the window", [&] { return program.Out() == "res: 720x540\n"; });
+
+    kill(server.ID(), SIGTERM);
+    EXPECT_EQ(program.Finish(), (Outcome{1, "res: 720x540\n", "The X server has gone\n"}));
+}
+
 TEST_P(RunningProgram, SeldomWakesWhileIdleYetRepeatsAHeldKey) {
     const auto program = Start();
     program->Add(PrimitiveSphere);
