@@ -56,8 +56,8 @@ private:
     struct sigaction Previous;
 };
 
-/// The path of the file that is being written, where a signal handler can read it. The handler removes it only
-/// while the save owns a file of that name: before, the path may be half written or name another's file.
+/// The path of the file that is being written, where a signal handler can read it. The handler removes it
+/// only while the save owns a file of that name: before, the path may be half written or name another's file.
 char Temporary[PATH_MAX];
 volatile std::sig_atomic_t OwnsTemporary = 0;
 
