@@ -81,6 +81,7 @@ std::filesystem::path FollowLinks(std::filesystem::path path) {
 
 /// Unlike mkstemp, leaves it to the umask and the folder who may read a new file.
 int CreateTemporary(const std::filesystem::path& folder, mode_t mode) {
+    OwnsTemporary = false;  // the name is about to change
     for (int attempt = 0;; ++attempt) {
         const int length =
             std::snprintf(Temporary, PATH_MAX, "%s/.plexara-%d-%d", folder.c_str(), getpid(), attempt);

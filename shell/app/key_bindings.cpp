@@ -35,7 +35,7 @@ bool Application::GlobalKey(int x, int y) {
         {SDLK_x, [&] { ctrl ? CreateMenu(MenuClearScene) : menuIf(Scene.CurrentID, MenuDelete); }},
         {SDLK_l, [&] { menuIf(shift, MenuLoft); }},
         {SDLK_k, knotEditor},
-        {SDLK_t, [] {}},
+        {SDLK_t, [] {}},  // kept from the panes, and does nothing
         {SDLK_SPACE, [&] { ctrl ? DefaultLayout() : mainMenu(); }},
     };
 
