@@ -15,8 +15,8 @@ constexpr Rgb Highlight = {51, 85, 136};
 
 /// Byte order with the bytes signed, unlike std::string's; a text comes before those that go on from it.
 bool Precedes(const std::string& a, const std::string& b) {
-    return std::ranges::lexicographical_compare(
-        a, b, {}, [](char c) { return std::int8_t(c); }, [](char c) { return std::int8_t(c); });
+    constexpr auto Signed = [](char c) { return std::int8_t(c); };
+    return std::ranges::lexicographical_compare(a, b, {}, Signed, Signed);
 }
 
 }  // namespace
