@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/model/object_wc.h"
 #include "core/scene/object_manager.h"
 #include "platform/viewport_rect.h"
 
@@ -15,7 +16,7 @@ struct Pose {
     std::vector<Point3d> Points;  ///< The local control points.
     std::vector<int> Selected;    ///< The indexes of the selected ones.
 
-    Point3d InWorld(int index) const { return MRM * Scaled(Points[index], SIZ) + COR; }
+    Point3d InWorld(int index) const { return Object_WC::ToWorld(*this, Points[index]); }
     bool operator==(const Pose&) const = default;
 };
 

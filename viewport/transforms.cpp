@@ -39,15 +39,11 @@ Point3d Pivot(const Pose& pose, bool edit) {
     return BoundingBox(places).Center();
 }
 
-/// Puts each selected point where `move` takes its place in the world at the start. With a scale of zero
-/// there is no way back from the world, and the scene manager ignores the point that isn't finite.
+/// Puts each selected point where `move` takes its place in the world at the start.
 void MoveSelected(Object_Manager& manager, const Pose& start, const auto& move) {
-    const Matrix4 unrotate = VertexOps::InvertMatrix(start.MRM);
-    for (int i : start.Selected) {
-        const Point3d way = unrotate * (move(start.InWorld(i)) - start.InWorld(i));
-        const Point3d local{way.x / start.SIZ.x, way.y / start.SIZ.y, way.z / start.SIZ.z};
-        manager.UpdateVERT(start.ID, i, start.Points[i] + local, {});
-    }
+    const WorldToLocal toLocal(start);
+    for (int i : start.Selected)
+        manager.UpdateVERT(start.ID, i, toLocal(move(start.InWorld(i)), start.Points[i]), {});
 }
 
 }  // namespace

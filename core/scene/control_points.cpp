@@ -12,15 +12,6 @@ void Move(Object_NURBS& object, int index, Point3d local) {
     object.Recalc = true;
 }
 
-/// Puts a point at an offset from COR that is given along the world's axes.
-void PlaceInWorld(Object_NURBS& object, int index, const Matrix4& unrotate, Point3d offset) {
-    const Point3d scaled = unrotate * offset;
-    Point3d local = object.CtlPts[index];
-    for (Axis axis : {AxisX, AxisY, AxisZ})
-        if (object.SIZ[axis] != 0) local[axis] = scaled[axis] / object.SIZ[axis];
-    Move(object, index, local);
-}
-
 }  // namespace
 
 Point3d Object_Manager::CP(int id, int index) const {
@@ -39,17 +30,17 @@ double Object_Manager::CP(int id, int index, Axis axis) const {
 
 void Object_Manager::CP(int id, int index, float x, float y, float z) {
     if (Object_NURBS* object = Find(id))
-        PlaceInWorld(*object, index, VertexOps::InvertMatrix(object->MRM), Point3d{x, y, z} - object->COR);
+        Move(*object, index, WorldToLocal(*object)({x, y, z}, object->CtlPts[index]));
 }
 
 void Object_Manager::CPDelta(int id, float dx, float dy, float dz) {
     Object_NURBS* object = Find(id);
     if (!object) return;
-    const Matrix4 unrotate = VertexOps::InvertMatrix(object->MRM);
+    const WorldToLocal toLocal(*object);
     for (int index = 0; index < object->PointCount(); ++index) {
         if (!object->ACT[index]) continue;
-        const Point3d offset = object->MRM * Scaled(object->CtlPts[index], object->SIZ);
-        PlaceInWorld(*object, index, unrotate, offset + Point3d{dx, dy, dz});
+        const Point3d local = object->CtlPts[index];
+        Move(*object, index, toLocal(Object_WC::ToWorld(*object, local) + Point3d{dx, dy, dz}, local));
     }
 }
 

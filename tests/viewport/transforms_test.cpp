@@ -192,13 +192,31 @@ TEST_F(Transforms, StepsThatHaveNoAnswerChangeNothing) {
         Confirm();
     }
     EXPECT_THAT(Shape(), SameShapeAs(before, Exact));
+}
 
-    Edit({0, 5});
+TEST_F(Transforms, PointsOfAFlatObjectMoveOnlyInItsPlaneHoweverTheyAreMoved) {
+    // Turned a quarter about z and flattened along its own y, the object lies in the world's plane x = 2.
+    Scene.UpdateROT(ID, 0, 0, 90);
     Scene.UpdateSIZ(ID, 1, 0, 1);
-    for (SDLKey key : TransformKeys) Run(key);
-    Confirm();
-    Scene.UpdateSIZ(ID, 1, 1, 1);
-    EXPECT_THAT(Shape(), SameShapeAs(before, Exact));
+    Edit({0, 5});
+    constexpr Point3d Way = Above - Near, InPlane{0, Way.y, Way.z};
+    const auto expected = Moved([](Point3d p) { return p + InPlane; });
+    const auto before = Shape();
+    const std::pair<const char*, std::function<void()>> moves[] = {
+        {"grab", [&] { Run(SDLK_g); }},
+        {"offset", [&] { Scene.CPDelta(ID, Way.x, Way.y, Way.z); }},
+        {"place", [&] {
+             for (int i : {0, 5}) {
+                 const Point3d to = before[i] + Way;
+                 Scene.CP(ID, i, to.x, to.y, to.z);
+             }
+         }}};
+    for (const auto& [name, move] : moves) {
+        move();
+        EXPECT_THAT(Shape(), SameShapeAs(expected, Exact)) << name;
+        Type(SDLK_ESCAPE);
+        for (int i : {0, 5}) Scene.CP(ID, i, before[i].x, before[i].y, before[i].z);
+    }
 }
 
 TEST_F(Transforms, AnAreaOfNoSizeChangesNothing) {
