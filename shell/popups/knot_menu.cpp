@@ -65,7 +65,7 @@ void PWM_KnotMenu::ApplyCallback(PTK_CallbackReason) {
         if (!Access->StillFits(dir)) continue;
         for (int index = Access->Columns[dir].First();
              const PTK_TextInput* input : Access->Columns[dir].Inputs) {
-            if (input->Retyped()) scene.Knot(Access->Object, index, dir, TypedNumber(*input));
+            if (const auto knot = RetypedNumber(*input)) scene.Knot(Access->Object, index, dir, *knot);
             ++index;
         }
     }

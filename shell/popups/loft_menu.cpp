@@ -10,7 +10,9 @@ void PWM_Menu::BuildLoft() {
 
 void PWM_Menu::LoftMenuCallback(PTK_CallbackReason) {
     Object_Manager& scene = Close();
+    const auto degree = TypedNumber(*Access->Inputs.front());
+    if (!degree) return;
     // Whatever was typed must fit an int.
-    scene.Loft(std::clamp<double>(TypedNumber(*Access->Inputs.front()) + 1.0, 0, scene.SelectionTotal()));
+    scene.Loft(std::clamp<double>(*degree + 1.0, 0, scene.SelectionTotal()));
     Access->RedrawViews();
 }

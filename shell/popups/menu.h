@@ -55,6 +55,8 @@ private:
     // The widgets that callbacks read. Each popup has only its own.
     PTK_Menu* Menu = nullptr;
     std::vector<PTK_TextInput*> Inputs;
+    std::array<PTK_TextInput*, 3> Location{}, Rotation{}, Size{};  ///< By Axis.
+    PTK_TextInput* Weight = nullptr;                               ///< Only in vertex-edit mode.
     PTK_Button* Twist = nullptr;
     std::array<PTK_Slider_Horz*, 2> Degrees{}, Counts{};  ///< By Direction; none for one with a single point.
     PTK_Group Spacing;

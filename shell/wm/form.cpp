@@ -1,6 +1,7 @@
 #include "shell/wm/form.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 PTK_Label* Form::Caption(Rect box, std::string_view text, PTK_Align align) const {
@@ -72,7 +73,15 @@ PTK_ScrollBar* Form::ScrollBar(Rect box, PTK_Callback callback) const {
     return Add<PTK_ScrollBar>(box, PaneGrey, callback, MaskPress | MaskDrag);
 }
 
-float TypedNumber(const PTK_TextInput& field) {
+std::optional<float> TypedNumber(const PTK_TextInput& field) {
     const float number = std::strtod(field.Text.c_str(), nullptr);
-    return std::isfinite(number) ? number : 0;
+    if (std::isfinite(number)) return number;
+    std::fprintf(stderr, "%s%s%s %s, and changes nothing.\n", field.Prefix.c_str(),
+                 field.Prefix.empty() ? "" : " ", field.Text.c_str(),
+                 std::isnan(number) ? "has no value" : "is beyond what a float can hold");
+    return std::nullopt;
+}
+
+std::optional<float> RetypedNumber(const PTK_TextInput& field) {
+    return field.Retyped() ? TypedNumber(field) : std::nullopt;
 }

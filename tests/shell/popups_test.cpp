@@ -115,12 +115,78 @@ TEST_F(Popups, NumbersMayHaveExponentsAndThoseNotTypedInStayExact) {
 }
 
 TEST_F(Popups, WhatIsNoNumberCountsAsZero) {
-    for (const char* text : {"nan", "-inf", "1e39", "abc", ""}) {
+    for (const char* text : {"abc", ""}) {
         const int id = Add(PrimitiveCurve, {5, 6, 7});
         KeyAt(InView, SDLK_n);
         Fill("LocX:", text);
         Press("OK");
         EXPECT_EQ(Scene.GetCOR(id), (Point3d{0, 6, 7})) << text;
+    }
+}
+
+TEST_F(Popups, ANumberThatCantBeHeldKeepsItsValueAndSaysWhy) {
+    const int id = Add(PrimitiveSurface, {5, 6, 7});
+    Scene.UpdateROT(id, 0, 20, 0);
+    const auto world = [&](int index, Axis axis) { return [=, this] { return Scene.CP(id, index, axis); }; };
+    const struct {
+        std::vector<int> Points;  ///< Selected in vertex-edit mode.
+        SDLKey Key;
+        const char* Field;
+        std::function<double()> Value;
+        const char*
+            Other;  ///< A field typed in the same popup, which gets 0.5; with two points, they move by it.
+        std::function<double()> OtherValue;
+    } cases[] = {
+        {{},
+         SDLK_n,
+         "LocX:",
+         [&] { return Scene.GetCOR(id).x; },
+         "LocY:",
+         [&] { return Scene.GetCOR(id).y; }},
+        {{},
+         SDLK_n,
+         "RotY:",
+         [&] { return Scene.GetROT(id, AxisY); },
+         "RotX:",
+         [&] { return Scene.GetROT(id, AxisX); }},
+        {{},
+         SDLK_n,
+         "SizZ:",
+         [&] { return Scene.GetSIZ(id).z; },
+         "SizX:",
+         [&] { return Scene.GetSIZ(id).x; }},
+        {{3}, SDLK_n, "LocZ:", world(3, AxisZ), "LocX:", world(3, AxisX)},
+        {{3}, SDLK_n, "Wght:", [&] { return Scene.H(id, 3); }, "LocY:", world(3, AxisY)},
+        {{3, 4}, SDLK_n, "LocX:", world(4, AxisX), "LocZ:", world(4, AxisZ)},
+        {{},
+         SDLK_k,
+         "5:",
+         [&] { return Scene.Knot(id, 4, DirU); },
+         "6:",
+         [&] { return Scene.Knot(id, 5, DirU); }},
+    };
+    for (const auto& [points, key, field, value, other, otherValue] : cases) {
+        for (const char* text : {"1e300", "1e39", "inf", "-inf", "nan"}) {
+            SCOPED_TRACE(testing::Message() << text << " in " << field);
+            Scene.Mode(ModeEdit, false);
+            Scene.DeactivateAllv(id);
+            if (!points.empty()) EditPoints(points);
+            const double before = value(), otherGoal = points.size() > 1 ? otherValue() + 0.5 : 0.5;
+            KeyAt(InView, key);
+            Fill(field, text);
+            Fill(other, "0.5");
+            testing::internal::CaptureStderr();
+            Press(key == SDLK_k ? "Apply" : "OK");
+            EXPECT_EQ(
+                testing::internal::GetCapturedStderr(),
+                std::string(field) + " " + text +
+                    (text == std::string("nan") ? " has no value" : " is beyond what a float can hold") +
+                    ", and changes nothing.\n");
+            Move(InView);
+            EXPECT_EQ(PopupCount(), 0);
+            EXPECT_NEAR(value(), before, 1e-5);
+            EXPECT_NEAR(otherValue(), otherGoal, 1e-5);
+        }
     }
 }
 
