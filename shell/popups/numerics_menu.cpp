@@ -71,7 +71,7 @@ void PWM_Menu::NumericsCallback(PTK_CallbackReason) {
     Object_Manager& scene = Close();
     const PWM_Menu& menu = *Access;
     const int id = scene.CurrentID;
-    const bool points = menu.Weight;  // it was opened in vertex-edit mode
+    const bool points = menu.Weight != nullptr;  // it was opened in vertex-edit mode
     if (!points) {
         if (const auto p = Retyped(scene.GetCOR(id), menu.Location)) scene.UpdateCOR(id, p->x, p->y, p->z);
         if (const auto r = Retyped(Angles(scene, id), menu.Rotation)) scene.UpdateROT(id, r->x, r->y, r->z);

@@ -90,6 +90,14 @@ TEST_F(Popups, NumericsSetTheTransformOnePointOrAnOffset) {
     Press("OK");
     EXPECT_THAT(Scene.WCCP(id, 0), IsNear(Point3d{6, -4, -2.5}, 1e-5));
     EXPECT_EQ(Scene.H(id, 3), 3);
+
+    Scene.DeactivateAllv(id);
+    EditPoints({2});
+    const auto before = Shape(id);
+    KeyAt(InView, SDLK_n);
+    Fill("Wght:", "5");
+    Press("OK");
+    EXPECT_NE(Shape(id), before);
 }
 
 TEST_F(Popups, TypingGoesOnlyIntoTheFieldClickedLast) {
@@ -204,6 +212,11 @@ TEST_F(Popups, LoftNeedsTwoPickedObjectsToOpenAndThreeToAct) {
     EXPECT_EQ(Scene.ObjNum(), 3);
 
     Scene.Active(ids[2], true);
+    KeyAt(InView, SDLK_l, KMOD_LSHIFT);
+    Fill("", "inf");
+    Press("Loft Surface");
+    EXPECT_EQ(Scene.ObjNum(), 3);
+
     KeyAt(InView, SDLK_l, KMOD_LSHIFT);
     Fill("", "1.9");
     Press("Loft Surface");
