@@ -78,13 +78,14 @@ Matrix4 ModelView::ViewTransform() const {
            (FirstDraw ? VertexOps::IdentMatrix() : ViewMatrix) * Translation(Pan);
 }
 
-std::optional<Point3d> ModelView::FromViewCenter(int x, int y) const {
+std::optional<Point3d> ModelView::FromViewCenter(Point3d inWindow) const {
     // At the depth of the view centre the two projections agree, so the perspective one serves for both.
-    const auto onFarPlane = [&](double areaX, double areaY) {
-        return ProjectUtility::UnProject({Viewport.X + areaX, Viewport.Y + Viewport.H - areaY, 1},
-                                         ViewTransform(), Projection(/*orthographic=*/false), Viewport);
+    const auto onFarPlane = [&](double x, double y) {
+        return ProjectUtility::UnProject({x, y, 1}, ViewTransform(), Projection(/*orthographic=*/false),
+                                         Viewport);
     };
-    const auto pointer = onFarPlane(x, y), middle = onFarPlane(Viewport.W / 2.0, Viewport.H / 2.0);
+    const auto pointer = onFarPlane(inWindow.x, inWindow.y),
+               middle = onFarPlane(Viewport.X + Viewport.W / 2.0, Viewport.Y + Viewport.H / 2.0);
     if (!Viewport.HasArea() || !pointer || !middle) return std::nullopt;
     return (*pointer - *middle) * -Distance / Far;
 }

@@ -14,7 +14,7 @@ constexpr Point3d FrontView{-90, 0, 0}, SideView{0, -90, -90};
 
 }  // namespace
 
-ResponseFlags ModelView::Key(int, int) {
+ResponseFlags ModelView::Key(int x, int y) {
     if (KeyTable::KS.sym == SDLK_ESCAPE) return Cancel();
     // A held key goes on turning and zooming, but starts nothing a second time.
     if (KeyTable::KS.sym == SDLK_b && !KeyTable::Repeated) return StartBorder();
@@ -23,8 +23,8 @@ ResponseFlags ModelView::Key(int, int) {
 
     CameraKey();
     // What a transform moves is settled by its first step.
-    if (!Transform.HasMoved()) VertexKey();
-    return Manager->CurrentID && !KeyTable::Repeated ? TransformKey() : ResponseNone;
+    if (!Manager->Transform.HasMoved()) VertexKey();
+    return Manager->CurrentID && !KeyTable::Repeated ? TransformKey(x, y) : ResponseNone;
 }
 
 void ModelView::CameraKey() {
@@ -71,23 +71,23 @@ void ModelView::VertexKey() {
     }
 }
 
-ResponseFlags ModelView::TransformKey() {
+ResponseFlags ModelView::TransformKey(int x, int y) {
     switch (KeyTable::KS.sym) {
-        case SDLK_g: StartTransform(ModeGrab); return ResponseCapture;
-        case SDLK_r: StartTransform(ModeRotate); return ResponseCapture;
-        case SDLK_s: StartTransform(ModeSize); return ResponseNone;
+        case SDLK_g: StartTransform(ModeGrab, x, y); return ResponseCapture;
+        case SDLK_r: StartTransform(ModeRotate, x, y); return ResponseCapture;
+        case SDLK_s: StartTransform(ModeSize, x, y); return ResponseNone;
         case SDLK_d:
-            if (KeyTable::ShiftInMask()) Duplicate();
+            if (KeyTable::ShiftInMask()) Duplicate(x, y);
             return ResponseNone;
         default: return ResponseNone;
     }
 }
 
-void ModelView::Duplicate() {
+void ModelView::Duplicate(int x, int y) {
     ClearModes();
     const int copy = Manager->CreateDuplicate(Manager->CurrentID);
     Manager->DeactivateAllo();
     Manager->CurrentID = copy;
     Manager->Active(copy, true);
-    StartTransform(ModeGrab);
+    StartTransform(ModeGrab, x, y);
 }

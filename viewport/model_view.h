@@ -12,7 +12,6 @@
 #include "platform/response_flags.h"
 #include "platform/viewport_rect.h"
 #include "viewport/border_select.h"
-#include "viewport/running_transform.h"
 
 enum TranslateType { TranslatePan = 1, TranslateGrab = 2 };
 enum PickType { PickTypeRegion, PickTypeNearest, PickTypeEdge };
@@ -36,7 +35,7 @@ public:
     Matrix4 ViewMatrix = VertexOps::IdentMatrix();  ///< The rotation of the view.
     Point3d PendingAngles;  ///< The turn of a virtual-sphere drag, until its release adds it to ViewMatrix.
 
-    explicit ModelView(Object_Manager* manager) : Manager(manager), Transform(manager) {}
+    explicit ModelView(Object_Manager* manager) : Manager(manager) {}
 
     // The camera (camera.cpp).
 
@@ -57,7 +56,7 @@ public:
 
     // Keys (keys.cpp) and the mouse (mouse.cpp).
 
-    /// Handles the key in KeyTable::KS, wherever the pointer is.
+    /// Handles the key in KeyTable::KS, pressed with the pointer at (x, y), which may be outside the area.
     ResponseFlags Key(int x, int y);
     void Mouse(int button, int state, int x, int y);
     /// The pointer moved with a button held.
@@ -108,7 +107,7 @@ private:
     Matrix4 Projection(bool orthographic) const;
     Matrix4 ViewTransform() const;
     /// From the view centre to the point at its depth that lies under the pointer, in world axes.
-    std::optional<Point3d> FromViewCenter(int x, int y) const;
+    std::optional<Point3d> FromViewCenter(Point3d inWindow) const;
     void SetView(const Matrix4& rotation);
 
     void GenerateGrid();
@@ -117,12 +116,15 @@ private:
 
     void CameraKey();
     void VertexKey();
-    ResponseFlags TransformKey();
-    void Duplicate();
+    ResponseFlags TransformKey(int x, int y);
+    void Duplicate(int x, int y);
 
-    void StartTransform(ModeBit mode);
+    /// Begins it with the pointer at (x, y), unless it is running.
+    void StartTransform(ModeBit mode, int x, int y);
     ResponseFlags StartBorder();
     void StartPan();
+    /// Gives up an orbit, a pan or a rubber band. A running transform is not the view's: Escape cancels it
+    /// wherever the pointer is.
     ResponseFlags Cancel();
 
     void Press(int button, int x, int y);
@@ -130,9 +132,11 @@ private:
     void Orbit(int x, int y, bool start);
 
     void PanTo(Point3d fromViewCenter);
-    void GrabTo(Point3d place);
-    /// The pointer in pixels from the lower left of the area.
-    Point3d BottomUp(int x, int y) const { return {double(x), double(Viewport.H - y), 0}; }
+    void GrabTo(Point3d pointer, Point3d fromViewCenter);
+    /// The pointer in pixels from the lower left of the window.
+    Point3d InWindow(int x, int y) const {
+        return {double(Viewport.X + x), double(Viewport.Y + Viewport.H - y), 0};
+    }
     const TransformAnchor& BeginStep(Point3d pointer);
     /// Nothing if the pointer is on the centre, or started there.
     std::optional<Lever> LeverAbout(Point3d center, Point3d from, Point3d to) const;
@@ -147,7 +151,6 @@ private:
     void processHitsEdge(std::span<const Hit> hits);
 
     Object_Manager* Manager;
-    RunningTransform Transform;
     std::optional<Point3d> PanStart;  ///< The pointer at a pan's first step.
     Point3d SavedPan;
     AxisLines AxisEnds;

@@ -14,11 +14,10 @@ bool ModelView::Dragging() const {
     return std::ranges::any_of(DragModes, [&](ModeBit mode) { return Manager->Mode(mode); });
 }
 
-void ModelView::StartTransform(ModeBit mode) {
-    if (Transform.Kind() == mode) return;
+void ModelView::StartTransform(ModeBit mode, int x, int y) {
+    if (Manager->Transform.Kind() == mode) return;
     ClearModes();
-    Manager->Mode(mode, true);
-    Manager->TransformStart = true;
+    Manager->Transform.Start(mode, InWindow(x, y));
 }
 
 ResponseFlags ModelView::StartBorder() {
@@ -48,7 +47,6 @@ void ModelView::ClearModes() {
 }
 
 ResponseFlags ModelView::Cancel() {
-    Transform.Cancel();
-    ClearModes();
+    EndDrag();
     return ResponseRedrawAll | ResponseRelease;
 }

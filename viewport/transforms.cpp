@@ -49,16 +49,16 @@ void MoveSelected(Object_Manager& manager, const Pose& start, const auto& move) 
 }  // namespace
 
 const TransformAnchor& ModelView::BeginStep(Point3d pointer) {
-    return Transform.BeginStep({Projection(Orthographic) * ViewTransform(), Viewport}, pointer);
+    return Manager->Transform.BeginStep({Projection(Orthographic) * ViewTransform(), Viewport}, pointer);
 }
 
 void ModelView::Translate(TranslateType type, int x, int y) {
-    const auto fromViewCenter = FromViewCenter(x, y);
+    const auto fromViewCenter = FromViewCenter(InWindow(x, y));
     if (!fromViewCenter) return;
     if (type == TranslatePan)
         PanTo(*fromViewCenter);
     else
-        GrabTo(*fromViewCenter - Pan);
+        GrabTo(InWindow(x, y), *fromViewCenter);
 }
 
 void ModelView::MouseTranslate(int x, int y, bool start) {
@@ -74,10 +74,11 @@ void ModelView::PanTo(Point3d fromViewCenter) {
     Pan = SavedPan + Snapped(fromViewCenter - *PanStart);
 }
 
-void ModelView::GrabTo(Point3d place) {
-    const TransformAnchor& anchor = BeginStep(place);
+void ModelView::GrabTo(Point3d pointer, Point3d fromViewCenter) {
+    const TransformAnchor& anchor = BeginStep(pointer);
     const Pose& start = anchor.Object;
-    const Point3d move = Snapped(place - anchor.DragStart);
+    // The view is the one that the anchor was taken in, so it tells where the grab began.
+    const Point3d move = Snapped(fromViewCenter - FromViewCenter(anchor.DragStart).value_or(fromViewCenter));
 
     if (Manager->Mode(ModeEdit)) {
         MoveSelected(*Manager, start, [&](Point3d p) { return p + move; });
@@ -85,24 +86,24 @@ void ModelView::GrabTo(Point3d place) {
         const Point3d position = start.COR + move;
         Manager->UpdateCOR(start.ID, position.x, position.y, position.z);
     }
-    Transform.EndStep();
+    Manager->Transform.EndStep();
 }
 
 std::optional<ModelView::Lever> ModelView::LeverAbout(Point3d center, Point3d from, Point3d to) const {
     const auto window = ProjectUtility::Project(center, ViewTransform(), Projection(Orthographic), Viewport);
     if (!window || !Viewport.HasArea()) return std::nullopt;
-    const Point3d pivot{window->x - Viewport.X, window->y - Viewport.Y, 0};
+    const Point3d pivot{window->x, window->y, 0};
     const Lever lever{from - pivot, to - pivot};
     if (Norm(lever.From) < OnCenter || Norm(lever.To) < OnCenter) return std::nullopt;
     return lever;
 }
 
 void ModelView::MouseRotate(int x, int y) {
-    const TransformAnchor& anchor = BeginStep(BottomUp(x, y));
+    const TransformAnchor& anchor = BeginStep(InWindow(x, y));
     const Pose& start = anchor.Object;
     const bool edit = Manager->Mode(ModeEdit);
     const Point3d center = Pivot(start, edit);
-    const auto lever = LeverAbout(center, anchor.DragStart, BottomUp(x, y));
+    const auto lever = LeverAbout(center, anchor.DragStart, InWindow(x, y));
     if (!lever) return;
 
     double degrees = PlexaraMath::AngleSwept(lever->From.x, lever->From.y, lever->To.x, lever->To.y);
@@ -117,15 +118,15 @@ void ModelView::MouseRotate(int x, int y) {
         Manager->UpdateMRM(start.ID, aboutLineOfSight * start.MRM);
         Manager->ReCalcWCTssPts(start.ID);
     }
-    Transform.EndStep();
+    Manager->Transform.EndStep();
 }
 
 void ModelView::MouseSize(int x, int y) {
-    const TransformAnchor& anchor = BeginStep(BottomUp(x, y));
+    const TransformAnchor& anchor = BeginStep(InWindow(x, y));
     const Pose& start = anchor.Object;
     const bool edit = Manager->Mode(ModeEdit);
     const Point3d center = Pivot(start, edit);
-    const auto lever = LeverAbout(center, anchor.DragStart, BottomUp(x, y));
+    const auto lever = LeverAbout(center, anchor.DragStart, InWindow(x, y));
     if (!lever) return;
 
     double factor = Norm(lever->To) / Norm(lever->From);
@@ -137,5 +138,5 @@ void ModelView::MouseSize(int x, int y) {
         const Point3d scale = factor * start.SIZ;
         Manager->UpdateSIZ(start.ID, scale.x, scale.y, scale.z);
     }
-    Transform.EndStep();
+    Manager->Transform.EndStep();
 }

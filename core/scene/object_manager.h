@@ -15,18 +15,8 @@
 #include "core/model/object_list.h"
 #include "core/nurbs/fitting.h"
 #include "core/nurbs/primitives.h"
-
-/// The interaction modes, by bit number. Drawing reads the first two; the rest belong to the viewport.
-enum ModeBit {
-    ModeShaded = 0,
-    ModeEdit = 1,
-    ModeRotate = 3,
-    ModePan = 4,
-    ModeOrbit = 5,
-    ModeSize = 6,
-    ModeGrab = 7,
-    ModeBorder = 8,
-};
+#include "core/scene/mode_bits.h"
+#include "core/scene/running_transform.h"
 
 enum ListCode { ListScene, ListCopyBuffer };
 
@@ -39,13 +29,13 @@ public:
     bool SmoothShading = true;
     bool ShowNormals = false;
     float NormalLength = 0.1f;
-    bool TransformStart = true;   ///< The next pointer motion is the first of a grab, rotate or size.
     bool TrackballToggle = true;  ///< The virtual sphere, rather than the turntable.
     std::array<float, 3> BGColor{0.45f, 0.45f, 0.45f};
     std::array<float, 3> GridColor{0.3f, 0.3f, 0.3f};
     float TrackballSpeed = 1.25f;
     float FieldOfView = 52;
     std::string SceneNotes;
+    RunningTransform Transform{*this};  ///< The grab, rotate or size that the modes say is under way.
 
     explicit Object_Manager(MaterialList* materials) : Materials(materials) {}
 

@@ -35,7 +35,7 @@ void PWM_ModelView::Reshape() {
 }
 
 void PWM_ModelView::Update() {
-    if (!Status->Text.empty() && !RunningTransform(&Wm.Scene).Kind()) ShowStatus("");  // it has ended
+    if (!Status->Text.empty() && !Wm.Scene.Transform.Kind()) ShowStatus("");  // it has ended
     {
         const PaneCanvas canvas(*this, ViewArea());
         View.Draw();
@@ -51,7 +51,7 @@ void PWM_ModelView::Active(bool inside) {
 
 ResponseFlags PWM_ModelView::Key(int x, int y) {
     Count = BothBuffers;
-    const ResponseFlags reply = View.Key(x, y);
+    const ResponseFlags reply = View.Key(x - X, y - Y);
     Wm.RefreshType(PaneMainPanel);
     return reply;
 }
@@ -64,10 +64,7 @@ ResponseFlags PWM_ModelView::Mouse(int button, int state, int x, int y) {
 
     // The toolbar hears of every button, so that a release anywhere lets go of its own.
     Deliver(PTK_Event::Mouse(button, state == SDL_PRESSED, x, y - ToolbarTop()), BothBuffers);
-    if (IsForView(y))
-        View.Mouse(button, state, x, y);
-    else if (button == SDL_BUTTON_LEFT && state == SDL_PRESSED)
-        View.ClearModes();
+    if (IsForView(y)) View.Mouse(button, state, x, y);
 
     // A press may have picked something, and so may the release of a rubber band.
     RedrawViews();

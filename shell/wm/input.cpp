@@ -4,7 +4,6 @@
 #include "platform/key_table.h"
 #include "shell/wm/window_manager.h"
 #include "viewport/cursors.h"
-#include "viewport/running_transform.h"
 
 namespace {
 
@@ -29,14 +28,13 @@ void PWM::Key(int x, int y, bool pressed) {
     PointerY = y;
 
     // A transform belongs to no pane: it can begin without a capture, and outlast one.
-    if (RunningTransform transform(&Scene); KeyTable::KS.sym == SDLK_ESCAPE && transform.Kind()) {
-        transform.Cancel();
+    if (KeyTable::KS.sym == SDLK_ESCAPE && Scene.Transform.Kind()) {
+        Scene.Transform.Cancel();
         EndCapture();
         return RefreshAll();
     }
 
     PWM_Base* pane = Receiver(x, y);
-    if (pane) pane->Drawn = true;  // the next motion may be where a transform starts, so it must not be lost
     if (!Captured && !(pane && pane->Editing()) && GlobalKey(x, y)) return;
     if (pane) ProcessResponse(pane->Key(x, y), pane->ID);
 }
@@ -51,13 +49,13 @@ void PWM::Mouse(int button, int state, int x, int y) {
 
     PWM_Base* pane = Receiver(x, y);
     if (!pane) return;
-    // A left click keeps the result of a transform, wherever it is. A 3-D view has its own rules for that.
-    const bool confirms = button == SDL_BUTTON_LEFT && state == SDL_PRESSED && pane->Type != PaneModelView;
-    if (RunningTransform transform(&Scene); confirms && transform.Kind()) {
-        transform.Finish();
+    const auto [left, top] = Origin(*pane);
+    // A left click keeps the result of a transform, wherever it is, unless the pane steers transforms there.
+    const bool confirms = button == SDL_BUTTON_LEFT && state == SDL_PRESSED && Scene.Transform.Kind();
+    if (confirms && !pane->SteersTransforms(x - left, y - top)) {
+        Scene.Transform.Finish();
         UpdateType(PaneModelView);
     }
-    const auto [left, top] = Origin(*pane);
     ProcessResponse(pane->Mouse(button, state, x - left, y - top), pane->ID);
 }
 

@@ -178,7 +178,8 @@ TEST_F(Journey, ABlendBridgesTheGapBetweenTwoSurfaces) {
     Modeller program(Home);
     program.Add(PrimitiveSurface);
     program.Add(PrimitiveSurface);
-    program.Open("g");
+    program.Move(Modeller::Shown({}));  // a grab measures from where its key is pressed, where Pull begins
+    program.Key("g");
     program.Pull(Apart, 0);
     for (double x : {left, right}) program.Click(Modeller::Shown({x, 0, 0}), PointerRight, "Control_L");
     EXPECT_NEAR(View(program).Count(Selected), 2 * 3 * Modeller::PixelsPerUnit(), 4)

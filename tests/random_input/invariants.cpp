@@ -7,7 +7,6 @@
 #include "files/file_io.h"
 #include "shell/wm/idle.h"
 #include "shell/wm/widget_pane.h"
-#include "viewport/running_transform.h"
 
 namespace {
 
@@ -99,7 +98,7 @@ void EventCheck::Follow(PWM& wm, const SDL_Event& event, const std::function<voi
     }
     if (event.type == SDL_MOUSEMOTION) return handle();
 
-    const RunningTransform transform(&wm.Scene);
+    const RunningTransform& transform = wm.Scene.Transform;
     if (transform.Kind()) wm.CatchUp();  // so that a step isn't taken for this event's doing
     const bool cancels =
         event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE && transform.HasMoved();

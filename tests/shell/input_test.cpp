@@ -346,6 +346,27 @@ TEST_F(Transforming, ALeftClickAnywhereEndsIt) {
     }
 }
 
+TEST_F(Transforming, ItMeasuresFromWhereItsKeyWasPressedThoughNoMotionReachedTheViewThere) {
+    const std::pair<SDLKey, int> keys[] = {
+        {SDLK_g, KMOD_NONE}, {SDLK_r, KMOD_NONE}, {SDLK_s, KMOD_NONE}, {SDLK_d, KMOD_LSHIFT}};
+    for (const auto& [key, modifiers] : keys) {
+        SCOPED_TRACE(char(key));
+        std::vector<std::vector<Point3d>> shapes;
+        for (bool stepsThere : {true, false}) {
+            Scene.Purge();
+            const int id = Add(PrimitiveCurve, {3, 0, 0});
+            const auto before = Shape(id);
+            KeyAt(InView, key, modifiers);
+            if (stepsThere) Move(InView);
+            Move({250, 100});
+            shapes.push_back(Shape(Scene.CurrentID));
+            ASSERT_NE(shapes.back(), before);
+            Click(Pointer);
+        }
+        EXPECT_EQ(shapes[0], shapes[1]);
+    }
+}
+
 TEST_F(Transforming, TheObjectCatchesUpWithThePointerByOneStepAFrame) {
     const double perPixel = 20 * std::tan(26 * M_PI / 180) / 162;
     for (bool click : {false, true}) {

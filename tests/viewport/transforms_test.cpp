@@ -12,13 +12,15 @@ protected:
 
     /// Starts a transform and moves the pointer, by a detour that must leave no trace.
     void Run(SDLKey key, Pixel from, Pixel to, SDLKey held = SDLK_UNKNOWN, int modifiers = KMOD_NONE) {
-        Type(key);
+        TypeAt(from, key);
         PressKey(held, modifiers);
         Move({from, {17, 333}, to});
         KeyTable::KS = {};
     }
     void Run(SDLKey key) { Run(key, At(Near), At(Above)); }
     void Confirm() { Click(SDL_BUTTON_LEFT, Middle); }
+    /// As the window manager hands Escape to a running transform, wherever the pointer is.
+    void Escape() { Scene.Transform.Cancel(); }
 
     std::vector<Point3d> Shape() const { return WorldPoints(ID); }
 
@@ -73,7 +75,7 @@ TEST_F(Transforms, AGrabSnapsToUnitsOrTenths) {
     for (const auto& [held, modifiers, move] : cases) {
         Run(SDLK_g, Middle, At({-0.35, 1.6, 0}), held, modifiers);
         EXPECT_THAT(Scene.GetCOR(ID), IsNear(Position + move, Exact)) << held << ", " << modifiers;
-        Type(SDLK_ESCAPE);
+        Escape();
     }
 }
 
@@ -102,7 +104,7 @@ TEST_F(Transforms, VerticesRotateAndSizeAboutTheMiddleOfTheSelection) {
     const auto sized = Moved([&](Point3d p) { return Center + 3 * (p - Center); });
     Run(SDLK_s, At({3, -2, 0}), At({2, -5, 0}));
     EXPECT_THAT(Shape(), SameShapeAs(sized, Exact));
-    Type(SDLK_ESCAPE);
+    Escape();
 
     Scene.UpdateROT(ID, 0, 0, 90);  // which takes their middle to (3, -1)
     const auto turned = Moved([](Point3d p) { return Point3d{3 + (p.y + 1), -1 - (p.x - 3), p.z}; });
@@ -129,7 +131,7 @@ TEST_F(Transforms, VerticesOfATurnedAndScaledObjectTurnAndSizeWhereTheyAreSeen) 
         for (const auto& [key, expected] : results) {
             Run(key, At(c + Point3d{2, 0, 0}), At(c + Point3d{0, 4, 0}));
             EXPECT_THAT(Shape(), SameShapeAs(expected, Exact)) << char(key) << " about " << c;
-            Type(SDLK_ESCAPE);
+            Escape();
         }
     }
 }
@@ -148,10 +150,10 @@ TEST_F(Transforms, RotateAndSizeSnapOnlyWhileCtrlIsTheLastKey) {
         const Pixel to{pivot.X + offset.X, pivot.Y + offset.Y};
         Run(SDLK_r, from, to, held, KMOD_LCTRL);
         EXPECT_NEAR(Scene.GetROT(ID, AxisZ), degrees, 1e-4);
-        Type(SDLK_ESCAPE);
+        Escape();
         Run(SDLK_s, from, to, held, KMOD_LCTRL);
         EXPECT_THAT(Scene.GetSIZ(ID), IsNear(factor * Point3d{1, 2, 3}, Exact));
-        Type(SDLK_ESCAPE);
+        Escape();
     }
 }
 
@@ -172,12 +174,12 @@ TEST_F(Transforms, AReleaseEndsARotateWithTheShadingUpToDate) {
 }
 
 TEST_F(Transforms, ADuplicateIsTheOnlySelectionAndFollowsThePointer) {
-    EXPECT_EQ(Type(SDLK_d, KMOD_LSHIFT), ResponseNone);
+    EXPECT_EQ(TypeAt(At(Near), SDLK_d, KMOD_LSHIFT), ResponseNone);
     Move({At(Near), At(Above)});
     EXPECT_THAT(Scene.GetCOR(Scene.CurrentID), IsNear(Position + Above - Near, Exact));
     EXPECT_TRUE(Scene.Active(Scene.CurrentID));
     EXPECT_FALSE(Scene.Active(ID));
-    Type(SDLK_ESCAPE);
+    Escape();
     EXPECT_EQ(Scene.ObjNum(), 2);
     EXPECT_EQ(WorldPoints(Scene.CurrentID), Shape());
 }
@@ -187,7 +189,7 @@ TEST_F(Transforms, StepsThatHaveNoAnswerChangeNothing) {
     for (SDLKey key : {SDLK_r, SDLK_s}) {
         Run(key, At(Position), At(Above));
         Confirm();
-        Type(key);
+        TypeAt(At(Near), key);
         Move({At(Near), At(Position)});
         Confirm();
     }
@@ -256,7 +258,7 @@ TEST_F(Transforms, EscapeBringsEverythingBackWhateverCameBetween) {
                 interrupt(key);
                 Move({Middle, {30, 40}});
                 ASSERT_FALSE(Show(View) == picture);
-                EXPECT_EQ(Type(SDLK_ESCAPE), ResponseRedrawAll | ResponseRelease);
+                Escape();
                 EXPECT_EQ(Shape(), before);
                 EXPECT_TRUE(Show(View) == picture);
             }
@@ -271,7 +273,7 @@ TEST_F(Transforms, APanDuringAGrabNeitherJoltsNorEndsIt) {
     EXPECT_FALSE(View.Dragging());
     EXPECT_TRUE(View.Passive(Middle.X, Middle.Y));
     EXPECT_THAT(Shape(), SameShapeAs(grabbed, Exact));
-    Type(SDLK_ESCAPE);
+    Escape();
     EXPECT_EQ(Scene.GetCOR(ID), Position);
 }
 
@@ -285,7 +287,7 @@ TEST_F(Transforms, AChangeOfTheCameraDoesNotJoltTheObject) {
             Type(camera);
             Move({At(Above)});
             EXPECT_THAT(Shape(), SameShapeAs(moved, Exact)) << char(key) << ", " << camera;
-            Type(SDLK_ESCAPE);
+            Escape();
             EXPECT_EQ(Shape(), before);
         }
     }
@@ -307,7 +309,7 @@ TEST_F(Transforms, EscapeUndoesNothingThatCameBeforeTheRunningTransform) {
         Run(SDLK_r);
         const auto rotated = Shape();
         act();
-        Type(SDLK_ESCAPE);
+        Escape();
         EXPECT_EQ(Shape(), rotated) << name;
     }
 }
@@ -318,14 +320,13 @@ TEST_F(Transforms, EscapeKeepsAnExtrusionAndUndoesOnlyItsGrab) {
     Confirm();
     for (bool moves : {false, true}) {
         ASSERT_TRUE(Scene.Extrude(ID));
-        Scene.Mode(ModeGrab, true);
-        Scene.TransformStart = true;
+        Scene.Transform.Start(ModeGrab, std::nullopt);
         const auto extruded = Shape(), pulled = Moved([](Point3d p) { return p + Above - Near; });
         if (moves) {
             Move({At(Near), At(Above)});
             EXPECT_THAT(Shape(), SameShapeAs(pulled, Exact));
         }
-        Type(SDLK_ESCAPE);
+        Escape();
         EXPECT_EQ(Shape(), extruded);
     }
 }
@@ -344,7 +345,7 @@ TEST_F(Transforms, EditsFromOutsideSurviveTheNextStepAndEscape) {
             edit();
             const auto edited = Shape(), current = WorldPoints(Scene.CurrentID);
             if (steps) Move({{5, 5}, {90, 90}});
-            Type(SDLK_ESCAPE);
+            Escape();
             EXPECT_EQ(Shape(), edited) << name;
             EXPECT_EQ(WorldPoints(Scene.CurrentID), current) << name;
         }
@@ -352,7 +353,7 @@ TEST_F(Transforms, EditsFromOutsideSurviveTheNextStepAndEscape) {
 
     Run(SDLK_s);
     const int loaded = Scene.CreatePrimitive(PrimitiveCurve);
-    Type(SDLK_ESCAPE);
+    Escape();
     EXPECT_TRUE(Scene.Exists(loaded));
 }
 
@@ -365,7 +366,7 @@ TEST_F(Transforms, AGrabCarriesOnInAnotherViewWithoutAJump) {
     other.Passive(10, 10);
     Move({Middle});
     EXPECT_THAT(Shape(), SameShapeAs(grabbed, Exact));
-    Type(SDLK_ESCAPE);
+    Escape();
     EXPECT_EQ(Scene.GetCOR(ID), Position);
 }
 

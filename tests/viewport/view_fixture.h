@@ -82,18 +82,24 @@ protected:
         for (int i : indexes) Scene.UpdateACT(Scene.CurrentID, i + 1, true);
     }
 
+    /// With the pointer where it was last.
     ResponseFlags Type(SDLKey key, int modifiers = KMOD_NONE) {
         PressKey(key, modifiers);
-        const ResponseFlags reply = View.Key(0, 0);
+        const ResponseFlags reply = View.Key(Pointer.X, Pointer.Y);
         KeyTable::KS = {};
         return reply;
     }
+    /// With the pointer at `at`, where its last motion may not have reached the view.
+    ResponseFlags TypeAt(Pixel at, SDLKey key, int modifiers = KMOD_NONE) {
+        Pointer = at;
+        return Type(key, modifiers);
+    }
 
     void Move(std::initializer_list<Pixel> path) {
-        for (Pixel p : path) View.Passive(p.X, p.Y);
+        for (Pixel p : path) View.Passive((Pointer = p).X, p.Y);
     }
-    void Press(int button, Pixel p) { View.Mouse(button, SDL_PRESSED, p.X, p.Y); }
-    void Release(int button, Pixel p) { View.Mouse(button, SDL_RELEASED, p.X, p.Y); }
+    void Press(int button, Pixel p) { View.Mouse(button, SDL_PRESSED, (Pointer = p).X, p.Y); }
+    void Release(int button, Pixel p) { View.Mouse(button, SDL_RELEASED, (Pointer = p).X, p.Y); }
     void Click(int button, Pixel p) {
         Press(button, p);
         Release(button, p);
@@ -112,4 +118,5 @@ protected:
     MaterialList Materials;
     Object_Manager Scene{&Materials};
     ModelView View{&Scene};
+    Pixel Pointer{0, 0};  ///< In the area.
 };
