@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/key_table.h"
+#include "toolkit/text.h"
 
 namespace {
 
@@ -109,7 +109,7 @@ void PWM_FileManager::Finish(decltype(FileIO::SaveFile)* transfer, const char* v
 void PWM_FileManager::TextBoxCallback(PTK_CallbackReason reason) {
     // Only typing has the slash added. After a Backspace, it would put back what has just been deleted.
     const std::string text = Access->Input->Text;
-    if (reason == ReasonKey && KeyTable::Printable())
+    if (reason == ReasonKey && PTK_Text::Typed())
         Access->Enter(text);
     else if (AsDirectory(text) != Access->Path)
         Access->List(text);
