@@ -137,6 +137,7 @@ TEST_F(TextArea, KeysEditLinesAndKeepTheOtherBreaks) {
          "ghijk/|abcdef/l/",
          "ghijk\nabcdef\nl"},
         {"abcdef ghijk", 1, 0, {SDLK_k, SDLK_u}, "abcdef/|ghijk/", "abcdef ghijk"},
+        {"abcdef ghijk", 1, 0, {SDLK_k, SDLK_u, SDLK_u}, "abcdef/ghijk/|ghijk/", "abcdef ghijk\nghijk"},
     };
     for (const Case& edit : cases) {
         Edit(edit.Text, edit.Line, edit.Column);
