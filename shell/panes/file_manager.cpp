@@ -70,8 +70,9 @@ bool PWM_FileManager::List(const std::string& text, float rowsPerStep) {
     if (directory.size() > PTK_Base::MaxTextLength || !FileIO::UpdatePath("/" + directory)) return false;
 
     Path = directory;
-    Listing->PurgeList();
-    while (const auto name = FileIO::DirectoryListing()) Listing->Push(*name);
+    std::vector<std::string> names;
+    while (auto name = FileIO::DirectoryListing()) names.push_back(std::move(*name));
+    Listing->Fill(std::move(names));
     ScrollBar->Step = rowsPerStep / std::max(Listing->Count(), 1);
     ScrollBar->Position = Listing->Position = 0;
     ScrollBar->MarkDirty();
