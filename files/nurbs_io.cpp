@@ -5,6 +5,7 @@
 #include <limits>
 #include <map>
 #include <set>
+#include <type_traits>
 
 #include "files/common/byte_stream.h"
 #include "files/common/scene_records.h"
@@ -12,21 +13,35 @@
 
 namespace {
 
-enum BlockId : std::uint16_t { BlockHeader, BlockObject, BlockMaterial };
+enum BlockId : std::uint16_t { BlockScene, BlockObject, BlockMaterial };
 
 constexpr std::uint8_t LittleEndianMark = 1;
-constexpr std::size_t BlockHeaderSize = 8;
-constexpr std::size_t ReservedSize = 2;
 constexpr std::size_t VersionWidth = 32;
 constexpr std::size_t DateWidth = 25;
 constexpr std::size_t NameWidth = 64;
+
+/// What comes before the body of every block.
+struct BlockHeader {
+    std::uint16_t Id = BlockScene;
+    std::uint16_t Reserved = 0;
+    std::int32_t Length = 0;  ///< Of the body alone.
+
+    /// What the first block of a file must look like, as the format has no signature.
+    bool CanStart() const { return Id <= BlockMaterial && Reserved == 0 && Length > 0; }
+};
+
+// Its fields leave no gap between them, so that it is as large as their bytes in the file.
+static_assert(std::has_unique_object_representations_v<BlockHeader>);
+constexpr std::size_t BlockHeaderSize = sizeof(BlockHeader);
 
 struct HeaderRecord {
     std::string Version, Date, Notes;
 };
 
-// Each Body describes a block for both a ByteReader and a ByteWriter. That includes its checks, so nothing
-// is saved that wouldn't load.
+// The block header, and each Body, describe their bytes for both a ByteReader and a ByteWriter. A Body also
+// includes its checks, so nothing is saved that wouldn't load.
+
+void Fields(auto& stream, BlockHeader& header) { stream.Fields(header.Id, header.Reserved, header.Length); }
 
 void Body(auto& stream, HeaderRecord& header) {
     stream.Text(header.Version, VersionWidth);
@@ -60,10 +75,12 @@ void Body(auto& stream, MaterialRecord& material) {
     stream.Fields(material.Diffuse, material.Specular);
 }
 
-void WriteBlock(ByteWriter& out, std::uint16_t id, auto record, auto&... checks) {
-    out.Fields(id);
-    out.Skip(ReservedSize);
-    out.WithLength([&] { Body(out, record, checks...); });
+void WriteBlock(ByteWriter& out, BlockId id, auto record, auto&... checks) {
+    ByteWriter body = out.Part();
+    Body(body, record, checks...);
+    BlockHeader header{id, 0, static_cast<std::int32_t>(body.Written().size())};
+    Fields(out, header);
+    out.Bytes(body.Written());
 }
 
 std::string LocalTime() {
@@ -88,19 +105,23 @@ void ReadMark(ByteReader& in) {
     if (in.Read<std::uint8_t>() != LittleEndianMark) in.ByteOrder = std::endian::big;
 }
 
-/// The format has no signature, but as far as it goes, a file must start with the header of a known block.
+/// A file must start with a block header that can start one, as far as the file goes. The bytes that a short
+/// file lacks are filled in so that they fail it only where any bytes in their place would.
 FileResult CheckStart(std::string_view start) {
     FileResult result;
     ByteReader in(start, result);
     ReadMark(in);
-    const auto expect = [&]<class Field>(Field lowest, Field highest) {
-        if (in.Rest().size() < sizeof(Field)) return;
-        const Field value = in.Read<Field>();
-        in.Require(lowest <= value && value <= highest, "not a Plexara scene");
-    };
-    expect(std::uint16_t{BlockHeader}, std::uint16_t{BlockMaterial});
-    expect(std::uint16_t{0}, std::uint16_t{0});
-    expect(std::int32_t{1}, std::numeric_limits<std::int32_t>::max());
+    ByteWriter passing(result);
+    passing.ByteOrder = in.ByteOrder;
+    BlockHeader header{BlockScene, 0, std::numeric_limits<std::int32_t>::max()};
+    Fields(passing, header);
+
+    std::string bytes(in.Rest().substr(0, BlockHeaderSize));
+    bytes += passing.Written().substr(bytes.size());
+    ByteReader first(bytes, result);
+    first.ByteOrder = in.ByteOrder;
+    Fields(first, header);
+    first.Require(header.CanStart(), "not a Plexara scene");
     return result;
 }
 
@@ -109,15 +130,14 @@ LoadedRecords ReadBlocks(ByteReader in) {
     SizeCheck sizes;
     ReadMark(in);
     while (in.Rest().size() >= BlockHeaderSize) {
-        const auto id = in.Read<std::uint16_t>();
-        in.Skip(ReservedSize);
-        const auto length = in.Read<std::int32_t>();
-        if (!in.Holds(length)) break;
-        switch (id) {
-            case BlockHeader: ReadBody(in, contents.Headers); break;
+        BlockHeader header;
+        Fields(in, header);
+        if (!in.Holds(header.Length)) break;
+        switch (header.Id) {
+            case BlockScene: ReadBody(in, contents.Headers); break;
             case BlockObject: ReadBody(in, contents.Objects, sizes); break;
             case BlockMaterial: ReadBody(in, contents.Materials); break;
-            default: std::printf("Unrecognized Block ID: %d\n", id); in.Skip(length);
+            default: std::printf("Unrecognized Block ID: %d\n", header.Id); in.Skip(header.Length);
         }
     }
     return contents;
@@ -152,7 +172,7 @@ FileResult NURBS_IO::write(const std::string& path, Object_Manager* manager, Mat
     FileResult result;
     ByteWriter out(result);
     out.Fields(LittleEndianMark);
-    WriteBlock(out, BlockHeader, HeaderRecord{"Plexara 1.03.1a", LocalTime(), manager->SceneNotes});
+    WriteBlock(out, BlockScene, HeaderRecord{"Plexara 1.03.1a", LocalTime(), manager->SceneNotes});
     SizeCheck sizes;
     for (int id : manager->GetIDS()) WriteBlock(out, BlockObject, TakeObject(*manager, id), sizes);
     for (const MaterialRecord& material : TakeMaterials(*materials)) WriteBlock(out, BlockMaterial, material);

@@ -37,10 +37,3 @@ char KeyTable::Latin1() {
     constexpr int LastOfLatin1 = 0xFF;
     return KS.unicode <= LastOfLatin1 ? char(KS.unicode) : 0;
 }
-
-char KeyTable::Printable() {
-    constexpr unsigned char FirstAboveControls = 0xA0;
-    const char character = Latin1();
-    const auto code = static_cast<unsigned char>(character);
-    return (code >= ' ' && code <= '~') || code >= FirstAboveControls ? character : 0;
-}

@@ -26,8 +26,6 @@ public:
 
     /// The key's character in Latin-1; 0 if it has none there.
     static char Latin1();
-    /// The same, but 0 for a control character too.
-    static char Printable();
 
     // The modifier itself was the last key pressed, and no key has been released since.
     static bool ShiftKey() { return KS.sym == SDLK_LSHIFT || KS.sym == SDLK_RSHIFT; }

@@ -21,20 +21,15 @@ bool Precedes(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-void PTK_List::Push(std::string_view text) {
-    Items.emplace_back(text.substr(0, MaxTextLength));
-    Sorted = false;
-    MarkDirty();
-}
-
-void PTK_List::PurgeList() {
-    Items.clear();
+void PTK_List::Fill(std::vector<std::string> texts) {
+    for (std::string& text : texts) text.resize(std::min(text.size(), MaxTextLength));
+    std::ranges::sort(texts, Precedes);
+    Items = std::move(texts);
     Selected.clear();
     MarkDirty();
 }
 
-ShownRows PTK_List::Shown() {
-    if (!std::exchange(Sorted, true)) std::ranges::sort(Items, Precedes);
+ShownRows PTK_List::Shown() const {
     if (RowHeight * Count() < H) return {0, Count()};
     // The inset would push the last of the rows over the edge, but a list with room for one row shows it.
     const int rows = H / RowHeight;

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "toolkit/base.h"
@@ -15,20 +14,18 @@ public:
 
     PTK_List(PTK_Window* window, Rect bounds) : PTK_Base(window, bounds, WidgetList) {}
 
-    /// Adds the text, cut to MaxTextLength. The texts are shown in the order of their bytes, taken as signed.
-    void Push(std::string_view text);
-    /// Also forgets the selection.
-    void PurgeList();
+    /// Replaces the items, each cut to MaxTextLength, and forgets the selection. The texts are shown in the
+    /// order of their bytes, taken as signed.
+    void Fill(std::vector<std::string> texts);
+    void PurgeList() { Fill({}); }
     int Count() const { return Items.size(); }
 
     void Draw() override;
     void Handle(const PTK_Event& event) override;
 
 private:
-    /// Sorts the items if that is due, so that a long list is sorted once and not at every Push.
-    ShownRows Shown();
+    ShownRows Shown() const;
     Rect RowBox(int row) const;
 
     std::vector<std::string> Items;
-    bool Sorted = true;
 };

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <utility>
 
+#include "platform/key_table.h"
+
 namespace {
 
 // Smaller text shows the lower left of the glyphs of this size, as fewer pixels can't hold their shapes.
@@ -68,6 +70,11 @@ std::string_view PTK_Text::Cut(Rect box, std::string_view text) {
 }
 
 int PTK_Text::CharWidth(int w, int h) { return GlyphWidth(GlyphHeight(w != 0 && w < h ? w : h)); }
+
+char PTK_Text::Typed() {
+    const char character = KeyTable::Latin1();
+    return Draws(character) ? character : 0;
+}
 
 const PTK_Text::PTK_GlyphSet& PTK_Text::GenerateFont(int w, int h) {
     const auto [entry, isNew] = SetByHeight.try_emplace(h);

@@ -30,6 +30,13 @@ public:
     /// The width of a character in a box of this size; a width of 0 stands for a box wider than high.
     static int CharWidth(int w, int h);
 
+    /// Whether the font shows the character: it has a glyph for every printable ASCII character, and the
+    /// blank is one too. The other codes are controls, or beyond the 128 that it holds.
+    static constexpr bool Draws(char character) { return character >= ' ' && character <= '~'; }
+    /// The character of the last key press, if the font draws it; else 0. Text fields take nothing else, so
+    /// that what is typed is what is seen.
+    static char Typed();
+
 private:
     using PTK_GlyphSet = std::array<ptku_Texture, GlyphCount>;
 

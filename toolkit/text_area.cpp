@@ -113,7 +113,7 @@ void PTK_TextArea::Key() {
     if (KeyTable::CtrlInMask()) {
         if (KeyTable::KS.sym == SDLK_k) Content.KillLine();
         if (KeyTable::KS.sym == SDLK_u) Content.Yank();
-    } else if (const char character = KeyTable::Latin1()) {
+    } else if (const char character = PTK_Text::Typed()) {
         Content.Insert(character);
     }
 }

@@ -68,7 +68,7 @@ void PTK_TextInput::Key() {
         case SDLK_LEFT: --Cursor; break;
         case SDLK_RIGHT: ++Cursor; break;
         default:
-            const char character = KeyTable::Printable();
+            const char character = PTK_Text::Typed();
             if (character && Text.size() < MaxTextLength) Text.insert(Cursor++, 1, character);
     }
     ClampCursor();

@@ -26,6 +26,7 @@ void WrappedText::Load(std::string_view text) {
     }
     MoveHome();
     KillBuffer = {std::string(text), BreakHard};
+    Shortened.reset();
 }
 
 std::string WrappedText::Joined() const {
@@ -120,10 +121,10 @@ void WrappedText::JoinAbove() {
 }
 
 void WrappedText::KillLine() {
-    const std::vector<PTK_TextLine> before = Lines;
     const bool last = Row == LineCount() - 1;
-    const bool endsWrappedParagraph =
-        Row > 0 && Lines[Row - 1].Break != BreakHard && (last || Lines[Row].Break == BreakHard);
+    Shortened.reset();
+    if (Row > 0 && Lines[Row - 1].Break != BreakHard && (last || Lines[Row].Break == BreakHard))
+        Shortened = {Row, Lines[Row - 1].Break, Lines[Row].Break};
 
     KillBuffer = std::exchange(Lines[Row], {});
     // A paragraph that loses its last line still ends there.
@@ -132,15 +133,19 @@ void WrappedText::KillLine() {
     if (last) KillBuffer.Break = BreakHard;
     if (LineCount() > 1) Lines.erase(Lines.begin() + Row);
     MoveLines(0);
-
-    Shortened.reset();
-    if (endsWrappedParagraph) Shortened = {before, Lines, Row};
 }
 
 void WrappedText::Yank() {
-    if (Shortened && Shortened->Row == Row && Shortened->After == Lines)
-        Lines = Shortened->Before;
-    else
-        Lines.insert(Lines.begin() + Row, KillBuffer);
+    int at = Row;
+    PTK_TextLine line = KillBuffer;
+    // Where the cut left the cursor: on the line after the cut one or, if that was the last, on the one
+    // before.
+    const auto cut = std::exchange(Shortened, std::nullopt);
+    if (cut && (Row == cut->At || (Row == cut->At - 1 && cut->At == LineCount()))) {
+        at = cut->At;
+        Lines[at - 1].Break = cut->Joining;
+        line.Break = cut->Own;
+    }
+    Lines.insert(Lines.begin() + at, std::move(line));
     MoveLines(1);
 }

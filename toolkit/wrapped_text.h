@@ -52,15 +52,16 @@ public:
     void Backspace();
     /// Moves the current line into the kill buffer.
     void KillLine();
-    /// Inserts a copy of the kill buffer above the current line. The end of a wrapped paragraph that has
-    /// just been cut rejoins it.
+    /// Inserts a copy of the kill buffer above the current line. The end of a wrapped paragraph that the last
+    /// kill cut rejoins it instead, if the cursor is still where the kill left it.
     void Yank();
 
 private:
-    /// The lines around a KillLine, and where it left the cursor.
-    struct Kill {
-        std::vector<PTK_TextLine> Before, After;
-        int Row;
+    /// A KillLine that took the end off a wrapped paragraph, and the breaks that putting it back restores:
+    /// the kill may have made the line above end the paragraph, and the kill buffer's own break hard.
+    struct Cut {
+        int At;  ///< Where the line was.
+        LineBreak Joining, Own;
     };
 
     int Length() const { return Lines[Row].Text.size(); }
@@ -73,5 +74,5 @@ private:
     std::vector<PTK_TextLine> Lines{1};
     int Row = 0, Column = 0;
     PTK_TextLine KillBuffer{"", BreakHard};
-    std::optional<Kill> Shortened;  ///< If the last one took the end off a wrapped paragraph.
+    std::optional<Cut> Shortened;  ///< If the last kill took the end off a wrapped paragraph.
 };

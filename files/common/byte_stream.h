@@ -101,6 +101,8 @@ public:
     explicit ByteWriter(FileResult& result) : ByteStream(result) {}
 
     std::string_view Written() const { return Buffer; }
+    /// An empty writer, in the same byte order, whose failure is this one's too.
+    ByteWriter Part() const { return ByteWriter(static_cast<const ByteStream&>(*this)); }
 
     void Bytes(std::string_view bytes) { Buffer += bytes; }
     /// Writes zeros.
@@ -129,6 +131,8 @@ public:
     }
 
 private:
+    explicit ByteWriter(const ByteStream& stream) : ByteStream(stream) {}
+
     template <class Number>
     std::array<char, sizeof(Number)> Encoded(Number number) const {
         return Reordered(std::bit_cast<std::array<char, sizeof(Number)>>(number));

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
@@ -56,13 +57,20 @@ private:
     struct sigaction Previous;
 };
 
-/// The path of the file that is being written, where a signal handler can read it. The handler removes it
-/// only while the save owns a file of that name: before, the path may be half written or name another's file.
-char Temporary[PATH_MAX];
-volatile std::sig_atomic_t OwnsTemporary = 0;
+/// The name of the file that one save writes. Saves are made on one thread, but one may begin while another
+/// is under way, so each leads to the one that it began inside.
+struct TemporaryName {
+    char Path[PATH_MAX] = "";
+    const TemporaryName* Outer = nullptr;
+};
 
-void RemoveTemporaryAndEnd(int signal) {
-    if (OwnsTemporary) unlink(Temporary);
+/// The newest save's, while it owns a file of that name: before, the path may be half written or name
+/// another's file. A signal handler reads it.
+std::atomic<const TemporaryName*> Owned = nullptr;
+static_assert(decltype(Owned)::is_always_lock_free);
+
+void RemoveTemporariesAndEnd(int signal) {
+    for (const TemporaryName* name = Owned; name; name = name->Outer) unlink(name->Path);
     std::signal(signal, SIG_DFL);
     raise(signal);
 }
@@ -79,19 +87,21 @@ std::filesystem::path FollowLinks(std::filesystem::path path) {
     return path;
 }
 
-/// Unlike mkstemp, leaves it to the umask and the folder who may read a new file.
-int CreateTemporary(const std::filesystem::path& folder, mode_t mode) {
-    OwnsTemporary = false;  // the name is about to change
+/// Unlike mkstemp, leaves it to the umask and the folder who may read a new file. The name is Owned if the
+/// file is made.
+int CreateTemporary(TemporaryName& name, const std::filesystem::path& folder, mode_t mode) {
     for (int attempt = 0;; ++attempt) {
         const int length =
-            std::snprintf(Temporary, PATH_MAX, "%s/.plexara-%d-%d", folder.c_str(), getpid(), attempt);
+            std::snprintf(name.Path, PATH_MAX, "%s/.plexara-%d-%d", folder.c_str(), getpid(), attempt);
         if (length >= PATH_MAX) {
-            Temporary[0] = '\0';  // cut short, it could name some other file
-            errno = ENAMETOOLONG;
+            errno = ENAMETOOLONG;  // cut short, it could name some other file
             return -1;
         }
-        const int file = open(Temporary, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        OwnsTemporary = file >= 0;
+        const int file = open(name.Path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (file >= 0) {
+            name.Outer = Owned;
+            Owned = &name;
+        }
         if (file >= 0 || errno != EEXIST) return file;
     }
 }
@@ -155,7 +165,7 @@ FileResult ReadWholeFile(const std::string& path, std::string& contents, StartCh
     return result ? ReadUpTo(file, status.st_size, contents) : result;
 }
 
-FileResult ReplaceFile(const std::string& path, const std::function<void(const ByteSink&)>& produce) {
+FileResult ReplaceFile(const std::string& path, const ByteProducer& produce) {
     struct stat original;
     const bool exists = stat(path.c_str(), &original) == 0;
     if (!exists && errno != ENOENT) return SystemFailure();
@@ -168,9 +178,11 @@ FileResult ReplaceFile(const std::string& path, const std::function<void(const B
 
     const std::filesystem::path target = FollowLinks(path);
     const std::filesystem::path folder = target.parent_path() / ".";
-    const SignalCaught endings[] = {
-        {SIGINT, RemoveTemporaryAndEnd}, {SIGTERM, RemoveTemporaryAndEnd}, {SIGHUP, RemoveTemporaryAndEnd}};
-    Descriptor file(CreateTemporary(folder, exists ? S_IRUSR | S_IWUSR : DEFFILEMODE));
+    const SignalCaught endings[] = {{SIGINT, RemoveTemporariesAndEnd},
+                                    {SIGTERM, RemoveTemporariesAndEnd},
+                                    {SIGHUP, RemoveTemporariesAndEnd}};
+    TemporaryName temporary;
+    Descriptor file(CreateTemporary(temporary, folder, exists ? S_IRUSR | S_IWUSR : DEFFILEMODE));
     if (file < 0) return SystemFailure();
 
     FileResult result;
@@ -178,10 +190,10 @@ FileResult ReplaceFile(const std::string& path, const std::function<void(const B
         if (result) result = WriteAll(file, bytes);
     });
     if (result && !((!exists || CopyPermissions(file, path, original)) && fsync(file) == 0 && file.Close() &&
-                    rename(Temporary, target.c_str()) == 0))
+                    rename(temporary.Path, target.c_str()) == 0))
         result = SystemFailure();
-    if (!result) unlink(Temporary);
-    OwnsTemporary = false;
+    if (!result) unlink(temporary.Path);
+    Owned = temporary.Outer;
     if (!result) return result;
 
     // Makes the rename last through a power cut, where the file system can.

@@ -15,11 +15,14 @@ FileResult ReadWholeFile(const std::string& path, std::string& contents, StartCh
 
 /// Takes the next piece of a file's contents.
 using ByteSink = std::function<void(std::string_view)>;
+/// Hands all of a file's contents to the sink.
+using ByteProducer = std::function<void(const ByteSink&)>;
 
 /// Writes what `produce` hands to its sink to a temporary file beside the target, syncs that and renames it
 /// over the target. Follows a symbolic link and keeps the target's permissions and access control list. If
-/// anything fails, the target is read-only or no regular file, or the program is told to end, the folder is
-/// left as it was.
-FileResult ReplaceFile(const std::string& path, const std::function<void(const ByteSink&)>& produce);
+/// anything fails, the target is read-only or no regular file, or the program is told to end by SIGINT,
+/// SIGTERM or SIGHUP, the folder is left as it was. Another signal that ends the program leaves the target
+/// whole, but may leave the temporary file. Saves may be made inside `produce`, on the same thread.
+FileResult ReplaceFile(const std::string& path, const ByteProducer& produce);
 /// The same for a file that is to be loaded again, so it refuses more than ReadWholeFile takes.
 FileResult ReplaceFile(const std::string& path, std::string_view contents);

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/key_table.h"
+#include "toolkit/text.h"
 
 namespace {
 
@@ -70,8 +70,9 @@ bool PWM_FileManager::List(const std::string& text, float rowsPerStep) {
     if (directory.size() > PTK_Base::MaxTextLength || !FileIO::UpdatePath("/" + directory)) return false;
 
     Path = directory;
-    Listing->PurgeList();
-    while (const auto name = FileIO::DirectoryListing()) Listing->Push(*name);
+    std::vector<std::string> names;
+    while (auto name = FileIO::DirectoryListing()) names.push_back(std::move(*name));
+    Listing->Fill(std::move(names));
     ScrollBar->Step = rowsPerStep / std::max(Listing->Count(), 1);
     ScrollBar->Position = Listing->Position = 0;
     ScrollBar->MarkDirty();
@@ -109,7 +110,7 @@ void PWM_FileManager::Finish(decltype(FileIO::SaveFile)* transfer, const char* v
 void PWM_FileManager::TextBoxCallback(PTK_CallbackReason reason) {
     // Only typing has the slash added. After a Backspace, it would put back what has just been deleted.
     const std::string text = Access->Input->Text;
-    if (reason == ReasonKey && KeyTable::Printable())
+    if (reason == ReasonKey && PTK_Text::Typed())
         Access->Enter(text);
     else if (AsDirectory(text) != Access->Path)
         Access->List(text);

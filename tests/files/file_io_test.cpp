@@ -79,13 +79,20 @@ TEST(Opening, AFileThatIsNoSceneIsRefusedOnItsFirstBytes) {
 TEST(Replacing, ASignalInMidSaveEndsTheProgramAndLeavesNoTemporaryFile) {
     const TempFolder folder;
     for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
-        const auto save = [&] {
-            std::signal(signal, SIG_DFL);
-            std::ignore =
-                ReplaceFile(folder / "new", [&](const ByteSink& sink) { sink("half"), raise(signal); });
+        const auto end = [&](const ByteSink& sink) { sink("half"), raise(signal); };
+        // Another save may be under way when one begins, and both have files to remove.
+        const auto endInside = [&](const ByteSink& sink) {
+            sink("half");
+            std::ignore = ReplaceFile(folder / "inner", end);
         };
-        EXPECT_EXIT(save(), testing::KilledBySignal(signal), "");
-        EXPECT_TRUE(fs::is_empty(folder.Path()));
+        for (const auto& produce : {ByteProducer(end), ByteProducer(endInside)}) {
+            const auto save = [&] {
+                std::signal(signal, SIG_DFL);
+                std::ignore = ReplaceFile(folder / "new", produce);
+            };
+            EXPECT_EXIT(save(), testing::KilledBySignal(signal), "");
+            EXPECT_TRUE(fs::is_empty(folder.Path()));
+        }
     }
 }
 

@@ -176,6 +176,24 @@ TEST_F(Native, APrefixLoadsOnlyIfItEndsInOrBeforeABlockHeader) {
     }
 }
 
+TEST_F(Native, TheFirstBlockHeaderIsJudgedAsFarAsTheFileGoes) {
+    constexpr std::uint16_t Material = 2, Zero = 0;
+    const std::string BigEndian(1, '\0');
+    const std::pair<std::string, bool> cases[] = {
+        {Mark + Packed(std::uint16_t{3}), false},
+        {Mark + Packed(Material, '\0', '\1'), false},
+        {Mark + Packed(Material, Zero, 0), false},
+        {Mark + Packed(Material, Zero, '\0', '\0', '\0'), true},
+        {BigEndian + Packed<true>(Material, Zero, '\x80'), false},
+        {BigEndian + Packed<true>(Material, Zero, '\0', '\0'), true},
+    };
+    for (const auto& [file, loads] : cases) {
+        SCOPED_TRACE(file.size());
+        Scene scene;
+        EXPECT_EQ(Load(scene, file).Reason, loads ? "" : "not a Plexara scene");
+    }
+}
+
 TEST_F(Native, AnUnknownBlockIsReportedAndSkipped) {
     Scene scene;
     testing::internal::CaptureStdout();

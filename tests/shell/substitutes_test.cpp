@@ -7,6 +7,18 @@
 using testing::StartsWith;
 using Notes = ShellTest;
 
+namespace {
+
+/// Keys whose characters the font can't show: an e with an accent, a control character, and a Cyrillic letter
+/// whose low byte is a slash.
+void TypeWhatTheFontLacks(Desk& desk) {
+    desk.Key(SDLK_WORLD_73, KMOD_NONE, 0xE9);
+    desk.Key(SDLK_TAB, KMOD_NONE, '\t');
+    desk.Key(SDLK_UNKNOWN, KMOD_NONE, 0x42F);
+}
+
+}  // namespace
+
 class FileManager : public ShellTest {
 protected:
     PWM_FileManager& Files() { return Pane<PWM_FileManager>(PaneFileManager); }
@@ -83,6 +95,15 @@ TEST_F(FileManager, DeletingNeverPutsCharactersBack) {
     EXPECT_EQ(Files().Path, "");
     Type(Folder / "ship/hull");
     EXPECT_EQ(Shown(), Folder / "ship/hull") << "a typed slash stands for the one that was added";
+}
+
+TEST_F(FileManager, ThePathTakesOnlyWhatTheFontDraws) {
+    KeyAt(InView, SDLK_F2);
+    Append("v");
+    TypeWhatTheFontLacks(*this);
+    Type("ase");
+    Press("Save File");
+    EXPECT_TRUE(std::filesystem::exists(Folder / "vase"));
 }
 
 TEST_F(FileManager, SavingToAFolderStaysOpenAndSaysWhy) {
@@ -162,6 +183,16 @@ TEST_F(Notes, AreKeptOnlyBySaveAndEscapeFirstEndsTheEditing) {
         EXPECT_TRUE(Panes(PaneSceneNotes).empty());
         EXPECT_EQ(Scene.SceneNotes, save ? "Hull and keel" : "Hull");
     }
+}
+
+TEST_F(Notes, TakeOnlyWhatTheFontDraws) {
+    KeyAt(InView, SDLK_F3);
+    Click(InView);
+    Type("k");
+    TypeWhatTheFontLacks(*this);
+    Type("eel");
+    Press("Save Notes");
+    EXPECT_EQ(Scene.SceneNotes, "keel");
 }
 
 TEST_F(Notes, TwoOfThemKeepToThemselves) {

@@ -58,6 +58,15 @@ TEST(FontFile, DamageKeepsTheGlyphsBeforeIt) {
     EXPECT_TRUE(PTK_FontFile::Decode(FontBytes(true, {0, 0, 0, 0, 0, 0}), glyphs)) << "a blank needs no box";
 }
 
+TEST(FontFile, TheFieldsTakeWhatThePlexaraFontDraws) {
+    PTK_Glyphs glyphs;
+    ASSERT_TRUE(PTK_FontFile::Decode(FileContents(std::string(ASSET_FOLDER) + "/.Pfont"), glyphs));
+    for (int code = 0; code < 256; ++code) {
+        const bool shown = code == ' ' || (code < GlyphCount && !glyphs[code].Strokes.empty());
+        EXPECT_EQ(PTK_Text::Draws(char(code)), shown) << "code " << code;
+    }
+}
+
 TEST(FontFileDeathTest, AMissingOrDamagedFontIsSaidOnce) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto loadTwice = [](bool exists) {

@@ -23,8 +23,7 @@ protected:
 
 TEST_F(List, SortsAndCutsLongTexts) {
     // Bytes compare as signed, so that a byte above 127 comes before every character.
-    for (const char* text : {"b", "abcd", "C", "abc", "\xE9t\xE9", "ba"}) Widget->Push(text);
-    Widget->Push(std::string(300, 'z'));
+    Widget->Fill({"b", "abcd", "C", "abc", "\xE9t\xE9", "ba", std::string(300, 'z')});
     Widget->Position = 1;
     EXPECT_THAT(Clickable(), ElementsAre("\xE9t\xE9", "C", "abc", "abcd", "b", "ba", std::string(255, 'z')));
 
@@ -35,7 +34,9 @@ TEST_F(List, SortsAndCutsLongTexts) {
 }
 
 TEST_F(List, ScrollsFromTheFirstItemToTheLastAndOnlyDrawnRowsTakeClicks) {
-    for (int i = 10; i < 40; ++i) Widget->Push(std::to_string(i));
+    std::vector<std::string> numbers;
+    for (int i = 10; i < 40; ++i) numbers.push_back(std::to_string(i));
+    Widget->Fill(numbers);
     for (auto [position, last] :
          {std::pair{0.0f, "19"}, {0.5f, "29"}, {1, "39"}, {-3, "19"}, {7, "39"}, {NAN, "19"}}) {
         SCOPED_TRACE(position);
@@ -51,8 +52,7 @@ TEST_F(List, ScrollsFromTheFirstItemToTheLastAndOnlyDrawnRowsTakeClicks) {
 TEST_F(List, ALongTextIsDrawnCutInsideItsRow) {
     const Picture blank = FullFrame();
     for (int length : {30, 200}) {
-        Widget->PurgeList();
-        Widget->Push(std::string(length, 'H'));
+        Widget->Fill({std::string(length, 'H')});
         const Picture drawn = FullFrame();
         EXPECT_FALSE(drawn.Crop(170, 0, 20, 30) == blank.Crop(170, 0, 20, 30));
         EXPECT_TRUE(drawn.Crop(197, 0, 50, 30) == blank.Crop(197, 0, 50, 30));

@@ -29,10 +29,13 @@ protected:
         return layout;
     }
 
-    std::string RandomText(int length) {
-        constexpr std::string_view Alphabet = "abcdefghijklm    \n\t\xe9";
+    /// A loaded text may hold characters that can't be typed.
+    static constexpr std::string_view Typeable = "abcdefghijklm    \n",
+                                      Loadable = "abcdefghijklm    \n\t\xe9";
+
+    std::string RandomText(int length, std::string_view alphabet = Loadable) {
         std::string text;
-        while (std::ssize(text) < length) text += Alphabet[Random() % Alphabet.size()];
+        while (std::ssize(text) < length) text += alphabet[Random() % alphabet.size()];
         return text;
     }
 
@@ -59,19 +62,19 @@ TEST_F(TextArea, TypingAnywhereInsertsIntoTheTextWhateverWraps) {
         Edit(text + '@', 0, Random() % 40);
         Type("#");
         const std::size_t at = Area->Text().find('#');
-        std::string typed = RandomText(25);
+        std::string typed = RandomText(25, Typeable);
         for (char character : typed) character == '\n' ? Key(SDLK_RETURN) : Type({&character, 1});
         ASSERT_EQ(Area->Text(), (text + '@').insert(at, '#' + typed));
         for (int i = 0; i < Area->Lines().LineCount(); ++i) ASSERT_LE(Area->Lines().Line(i).size(), 10u);
     }
 }
 
-TEST_F(TextArea, TakesTabsButNoCharacterThatAByteCannotHold) {
+TEST_F(TextArea, TakesOnlyCharactersThatTheFontDraws) {
     Click(5, 5);
-    Type("a\tb");
+    Type("a\t\x7f\x01\xe9\xff b");
     PressKey(SDLK_UNKNOWN, KMOD_NONE, 0x42F);  // a Cyrillic letter, whose low byte is a slash
     Window.Handle(PTK_Event::Key());
-    EXPECT_EQ(Area->Text(), "a\tb");
+    EXPECT_EQ(Area->Text(), "a b");
 }
 
 TEST_F(TextArea, BackspaceAnywhereDeletesOneCharacterAndTypingStaysInSight) {
@@ -134,6 +137,7 @@ TEST_F(TextArea, KeysEditLinesAndKeepTheOtherBreaks) {
          "ghijk/|abcdef/l/",
          "ghijk\nabcdef\nl"},
         {"abcdef ghijk", 1, 0, {SDLK_k, SDLK_u}, "abcdef/|ghijk/", "abcdef ghijk"},
+        {"abcdef ghijk", 1, 0, {SDLK_k, SDLK_u, SDLK_u}, "abcdef/ghijk/|ghijk/", "abcdef ghijk\nghijk"},
     };
     for (const Case& edit : cases) {
         Edit(edit.Text, edit.Line, edit.Column);

@@ -23,22 +23,20 @@ TEST_F(TextInput, IsEditedFromAClickToReturnOrAnotherClick) {
     Key(SDLK_BACKSPACE);
     Key(SDLK_RIGHT);
     Key(SDLK_LSHIFT);
-    Type("b\xe9");
+    Type("bc");
     Key(SDLK_RIGHT, 9);
     Key(SDLK_BACKSPACE);
     Click(50, 10);
     Type("x");
-    EXPECT_EQ(Field->FullText(),
-              "MA:ab\xe9"
-              "d");
+    EXPECT_EQ(Field->FullText(), "MA:abcd");
 }
 
-TEST_F(TextInput, TakesNoControlCharactersAndNoneThatAByteCannotHold) {
+TEST_F(TextInput, TakesOnlyCharactersThatTheFontDraws) {
     Click(50, 10);
-    Type("va\x1b\x7f\t\x01\x85se");
+    Type("va\x1b\x7f\t\x01\x85\xe9\xff se");
     PressKey(SDLK_UNKNOWN, KMOD_NONE, 0x42F);  // a Cyrillic letter, whose low byte is a slash
     Window.Handle(PTK_Event::Key());
-    EXPECT_EQ(Field->Text, "vase");
+    EXPECT_EQ(Field->Text, "va se");
 }
 
 TEST_F(TextInput, HoldsNoMoreThan255Characters) {

@@ -164,7 +164,8 @@ TEST_F(WidgetWindow, WidgetsOfAnySizeSurviveAnyInput) {
     auto* slider = Add<PTK_Slider_Horz>(box);
     auto* input = Add<PTK_TextInput>(box);
     auto* area = Add<PTK_TextArea>(box);
-    for (int id = 0; id < 9; ++id) list->Push("item"), menu->Push("item", id);
+    list->Fill(std::vector<std::string>(9, "item"));
+    for (int id = 0; id < 9; ++id) menu->Push("item", id);
     menu->Scroll = true;
     slider->Max(10);
     input->Prefix = "LocX:";
