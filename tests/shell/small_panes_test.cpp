@@ -45,23 +45,26 @@ protected:
                                           : pane.Bounds();
     }
 
-    /// Alt+drags from the corner of the pane toward its opposite corner, as often as it takes to get there.
+    /// Alt+drags from the corner of the pane toward its opposite corner, until that moves nothing more.
     void PanToward(const PWM_WidgetPane& pane, bool bottomRight) {
         KeyDown(SDLK_LALT);
-        for (int drag = 0; drag < 6; ++drag) {
+        const Rect visible = Visible(pane);
+        std::pair<int, int> pan;
+        do {
+            pan = {pane.Window.PanX, pane.Window.PanY};
             // A popup closes when the pointer strays from its box, so the drag starts on the box.
-            Rect grip = Visible(pane).Grown(-2);
+            Rect grip = visible.Grown(-2);
             if (const auto* popup = dynamic_cast<const PWM_Popup*>(&pane)) {
-                const Rect box = popup->Box.Moved(pane.Window.PanX, pane.Window.PanY);
+                const Rect box = popup->Box.Moved(pan.first, pan.second);
                 grip = {std::max(grip.X, box.X), std::max(grip.Y, box.Y), 0, 0};
-                grip.W = std::min(pane.Bounds().Right(), box.Right()) - grip.X - 2;
-                grip.H = std::min(pane.Bounds().Bottom(), box.Bottom()) - grip.Y - 2;
+                grip.W = std::min(visible.Right(), box.Right()) - grip.X - 2;
+                grip.H = std::min(visible.Bottom(), box.Bottom()) - grip.Y - 2;
             }
             const Spot start = bottomRight ? Spot{grip.X, grip.Y} : Spot{grip.Right(), grip.Bottom()};
-            const Spot end = bottomRight ? Spot{pane.Bounds().Right() - 2, pane.Bounds().Bottom() - 2}
-                                         : Spot{pane.X + 2, pane.Y + 2};
+            const Spot end = bottomRight ? Spot{visible.Right() - 2, visible.Bottom() - 2}
+                                         : Spot{visible.X + 2, visible.Y + 2};
             Drag(start, end);
-        }
+        } while (pan != std::pair{pane.Window.PanX, pane.Window.PanY});
         KeyUp(SDLK_LALT);
     }
 
