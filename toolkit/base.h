@@ -53,6 +53,8 @@ public:
     int X, Y, W, H;
     PTK_Anchor Anchor = AnchorNone;
     PTK_Stretch Stretch = StretchNone;
+    /// As made. Stretching never leaves less: a window too small for that lays its widgets out larger.
+    int MinW, MinH;
     int OffsetX = 0, OffsetY = 0;           ///< The distance from the anchored edges.
     int MarginRight = 0, MarginBottom = 0;  ///< The distance that stretching keeps from the window's edges.
     bool Fixed = false;                     ///< Stays put when the window's content is panned.

@@ -67,15 +67,85 @@ void OfferPointer(PTK_Base& widget, const PTK_Event& event) {
 }
 
 /// The pan along one axis after a step of the pointer, for content from `low` to `high` in a window of
-/// `size`.
+/// `size`. Content that fits stays inside the window, and content that doesn't keeps covering it, so that
+/// every part of it can be brought into view.
 int Panned(int pan, int step, int low, int high, int size) {
-    if (low + pan + step > 0 && high + pan + step < size) return pan + step;
-    if (low + pan + step < 0) pan = -low;
-    return high + pan + step > size ? size - high : pan;
+    const int nearEndAtEdge = -low, farEndAtEdge = size - high;
+    return std::clamp(pan + step, std::min(nearEndAtEdge, farEndAtEdge),
+                      std::max(nearEndAtEdge, farEndAtEdge));
 }
 
 int Rescaled(int length, int newSize, int oldSize) {
     return oldSize > 0 ? int(double(length) * newSize / oldSize) : length;
+}
+
+void Place(PTK_Base& widget, int w, int h) {
+    if (widget.Anchor & AnchorBottom) widget.Y = h - widget.OffsetY - widget.H;
+    if (widget.Anchor & AnchorTop) widget.Y = widget.OffsetY;
+    if (widget.Anchor & AnchorRight) widget.X = w - widget.OffsetX - widget.W;
+    if (widget.Anchor & AnchorLeft) widget.X = widget.OffsetX;
+
+    if (widget.Stretch & StretchHeight) widget.H = h - widget.MarginBottom - widget.Y;
+    if (widget.Stretch & StretchWidth) widget.W = w - widget.MarginRight - widget.X;
+}
+
+/// Where a widget lies along one direction of the window, and which of its ends move on when the window grows
+/// that way.
+struct Extent {
+    int Low, High;
+    bool LowFollows, HighFollows;
+};
+
+Extent ExtentOf(const PTK_Base& widget, bool across) {
+    const Rect box = Displaced(widget);
+    const PTK_Anchor near = across ? AnchorLeft : AnchorTop, far = across ? AnchorRight : AnchorBottom;
+    const bool follows = (widget.Anchor & far) && !(widget.Anchor & near);
+    const bool stretches = widget.Stretch & (across ? StretchWidth : StretchHeight);
+    return across ? Extent{box.X, box.Right(), follows, follows || stretches}
+                  : Extent{box.Y, box.Bottom(), follows, follows || stretches};
+}
+
+/// How much the window has to grow along one direction to part two widgets that meet; none if growing never
+/// parts them.
+std::optional<int> Parting(const Extent& a, const Extent& b) {
+    std::optional<int> growth;
+    for (const auto& [first, second] : {std::pair{a, b}, {b, a}}) {
+        const int overlap = first.High - second.Low;
+        if (second.LowFollows && !first.HighFollows) growth = std::min(growth.value_or(overlap), overlap);
+    }
+    return growth;
+}
+
+/// Two widgets cover some of the same pixels, and neither is drawn on the other as on its background.
+bool Clash(const PTK_Base& a, const PTK_Base& b) {
+    const Rect one = Displaced(a), other = Displaced(b);
+    const bool meet = std::max(one.X, other.X) < std::min(one.Right(), other.Right()) &&
+                      std::max(one.Y, other.Y) < std::min(one.Bottom(), other.Bottom());
+    const bool layered = (a.Layer > b.Layer && PGUtils::BoxInside(one, other)) ||
+                         (b.Layer > a.Layer && PGUtils::BoxInside(other, one));
+    return meet && !layered;
+}
+
+/// How much wider and taller the content has to be laid out so that its stretched widgets keep their size
+/// as made and no two of them clash, as far as growing can part them.
+std::pair<int, int> Shortfall(const std::vector<const PTK_Base*>& content) {
+    int wider = 0, taller = 0;
+    for (auto one = content.begin(); one != content.end(); ++one) {
+        const PTK_Base& a = **one;
+        if (a.Stretch & StretchWidth) wider = std::max(wider, a.MinW - a.W);
+        if (a.Stretch & StretchHeight) taller = std::max(taller, a.MinH - a.H);
+        for (auto other = std::next(one); other != content.end(); ++other) {
+            const PTK_Base& b = **other;
+            if (!Clash(a, b)) continue;
+            const auto across = Parting(ExtentOf(a, true), ExtentOf(b, true)),
+                       down = Parting(ExtentOf(a, false), ExtentOf(b, false));
+            if (across && (!down || *across <= *down))
+                wider = std::max(wider, *across);
+            else if (down)
+                taller = std::max(taller, *down);
+        }
+    }
+    return {wider, taller};
 }
 
 }  // namespace
@@ -161,18 +231,30 @@ void PTK_Window::ScreenSize(int w, int h) {
         if (widget->ScaleW) widget->W = Rescaled(widget->W, w, W);
         if (widget->ScaleH) widget->H = Rescaled(widget->H, h, H);
         if (widget->ScaleW || widget->ScaleH) widget->MarkDirty();
-
-        if (widget->Anchor & AnchorBottom) widget->Y = h - widget->OffsetY - widget->H;
-        if (widget->Anchor & AnchorTop) widget->Y = widget->OffsetY;
-        if (widget->Anchor & AnchorRight) widget->X = w - widget->OffsetX - widget->W;
-        if (widget->Anchor & AnchorLeft) widget->X = widget->OffsetX;
-
-        if (widget->Stretch & StretchHeight) widget->H = h - widget->MarginBottom - widget->Y;
-        if (widget->Stretch & StretchWidth) widget->W = w - widget->MarginRight - widget->X;
-        widget->Resize();
     }
     W = w;
     H = h;
+    LayOut();
+}
+
+void PTK_Window::LayOut() {
+    // Growing one way brings widgets together the other way only in odd layouts, so a few rounds settle it.
+    constexpr int Rounds = 8;
+    std::vector<const PTK_Base*> content;
+    for (const auto& widget : Widgets)
+        if (IsShown(*widget) && !widget->Fixed) content.push_back(widget.get());
+
+    for (int round = 0, w = W, h = H;; ++round) {
+        // The fixed widgets aren't panned, so they belong to the window rather than to its content.
+        for (const auto& widget : Widgets) widget->Fixed ? Place(*widget, W, H) : Place(*widget, w, h);
+        // Some widgets place parts of their own, which must be in place before they are compared.
+        for (const auto& widget : Widgets) widget->Resize();
+
+        const auto [wider, taller] = Shortfall(content);
+        if ((wider == 0 && taller == 0) || round == Rounds) break;
+        w += wider;
+        h += taller;
+    }
 }
 
 void PTK_Window::UpdateAll() {

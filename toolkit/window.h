@@ -36,7 +36,9 @@ public:
     void Handle(const PTK_Event& event);
     /// Ends the press or the drag of any widget that is held, like a release far from them all.
     void LetGo();
-    /// Takes a new size, and scales, anchors and stretches the widgets to it.
+    /// Takes a new size, and scales, anchors and stretches the widgets to it. Where that would squeeze a
+    /// stretched widget below its size as made, or lay widgets over each other that a larger window keeps
+    /// apart, the content is laid out for the smallest size that does neither, and panning reaches the rest.
     void ScreenSize(int w, int h);
 
     /// Marks every widget dirty.
@@ -56,6 +58,8 @@ public:
 
 private:
     void DrawWidget(PTK_Base& widget);
+    /// Anchors and stretches the widgets to the window, or to the smallest size that keeps them apart.
+    void LayOut();
     void Offer(const PTK_Event& event);
     void Pan(const PTK_Event& event);
 

@@ -37,11 +37,11 @@ PWM_FileManager::PWM_FileManager(PWM& wm, const Attachments& edges, bool save)
     right.Button({150, 10, 100, 25}, save ? "Save File" : "Load File", save ? SaveCallback : LoadCallback,
                  PaneGrey);
     right.Button({40, 10, 100, 25}, "Cancel", CancelCallback, PaneGrey);
-    Listing = Stretched(topLeft.Add<PTK_List>({10, 10, 0, 0}, PaneGrey, ListingCallback, MaskPress),
+    Listing = Stretched(topLeft.Add<PTK_List>({10, 10, 100, 60}, PaneGrey, ListingCallback, MaskPress),
                         StretchWidth | StretchHeight, 40, 100);
-    ScrollBar = Stretched(topRight.ScrollBar({10, 10, 20, 0}, ScrollBarCallback), StretchHeight, 0, 100);
+    ScrollBar = Stretched(topRight.ScrollBar({10, 10, 20, 60}, ScrollBarCallback), StretchHeight, 0, 100);
     Message = Stretched(left.Caption({10, 72, 0, 20}, "", AlignLeft), StretchWidth, 10);
-    Input = Stretched(left.Field({10, 40, 0, 25}, "/", TextBoxCallback, PaneGrey), StretchWidth, 65);
+    Input = Stretched(left.Field({10, 40, 100, 25}, "/", TextBoxCallback, PaneGrey), StretchWidth, 65);
     right.Button({40, 40, 25, 25}, "P", ParentCallback, BlueGrey);
 
     left.Caption({10, 10, 100, 25}, "File Type:");

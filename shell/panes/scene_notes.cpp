@@ -3,9 +3,10 @@
 PWM_SceneNotes::PWM_SceneNotes(PWM& wm, const Attachments& edges) : WithAccess(wm, PaneSceneNotes, edges) {
     const Form top = Form{Window}.Anchored(AnchorLeft | AnchorTop);
     const Form bottom = Form{Window}.Anchored(AnchorLeft | AnchorBottom);
-    HoverBar = Stretched(top.Plate({10, 5, 0, 20}, LightGrey, "Scene Notes"), StretchWidth, 10);
-    Notes = Stretched(top.Add<PTK_TextArea>({10, 30, 0, 0}, PaneGrey), StretchWidth | StretchHeight, 10, 30);
-    Stretched(bottom.Button({10, 5, 0, 20}, "Save Notes", SaveNotesCallback, BlueGrey), StretchWidth, 10);
+    HoverBar = Stretched(top.Plate({10, 5, 100, 20}, LightGrey, "Scene Notes"), StretchWidth, 10);
+    Notes =
+        Stretched(top.Add<PTK_TextArea>({10, 30, 100, 40}, PaneGrey), StretchWidth | StretchHeight, 10, 30);
+    Stretched(bottom.Button({10, 5, 100, 20}, "Save Notes", SaveNotesCallback, BlueGrey), StretchWidth, 10);
 
     Notes->Text(wm.Scene.SceneNotes);
 }

@@ -6,12 +6,12 @@ namespace {
 
 constexpr int MaxInputs = 11;
 
-/// Around the pointer, but inside the screen.
+/// Around the pointer, but inside the screen; on a screen too small for it, at its top left corner.
 Rect BoxNear(const PWM& wm) {
     const int x = wm.PointerX, y = wm.PointerY;
     const int left = x + 260 > wm.ScreenW ? wm.ScreenW - 260 : x > 135 ? x - 135 : 10;
     const int top = y + 275 > wm.ScreenH ? wm.ScreenH - 275 : y > 35 ? y - 15 : 35;
-    return {left - 5, top - 30, 260, 300};
+    return {std::max(left, 10) - 5, std::max(top, 35) - 30, 260, 300};
 }
 
 }  // namespace

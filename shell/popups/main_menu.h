@@ -8,7 +8,6 @@ public:
     explicit PWM_MainMenu(PWM& wm);
 
     ResponseFlags Key(int, int) override { return ResponseNone; }
-    ResponseFlags Motion(int, int) override { return ResponseNone; }
 
 private:
     static void ChangeMenuCallback(PTK_CallbackReason);

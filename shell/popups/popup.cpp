@@ -10,7 +10,8 @@ PWM_Popup::PWM_Popup(PWM& wm) : PWM_WidgetPane(wm, PanePopup) {
 
 void PWM_Popup::Passive(int x, int y) {
     constexpr int Leeway = 20;
-    if (CloseOnLeave && !PGUtils::Inside(x, y, Box.Grown(Leeway))) Destroy = true;
+    const Rect shown = Box.Moved(Window.PanX, Window.PanY);
+    if (CloseOnLeave && !PGUtils::Inside(x, y, shown.Grown(Leeway))) Destroy = true;
 }
 
 Form PWM_Popup::Place(Rect box) {

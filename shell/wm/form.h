@@ -63,7 +63,8 @@ struct Form {
     }
 };
 
-/// Has a widget reach to within the margins of the window's right edge, its bottom edge or both.
+/// Has a widget reach to within the margins of the window's right edge, its bottom edge or both. It keeps at
+/// least the size that it was made with.
 template <class Widget>
 Widget* Stretched(Widget* widget, PTK_Stretch stretch, int marginRight = 0, int marginBottom = 0) {
     widget->Stretch = stretch;

@@ -258,6 +258,13 @@ TEST_F(Popups, RebuildHasSlidersOnlyForWhatThereIs) {
     EXPECT_EQ(Orders(surface), (GridSize{4, 5}));
 }
 
+TEST_F(Popups, TheKnotEditorStartsAtTheCornerOfAWindowTooSmallForIt) {
+    Add(PrimitiveTube);
+    Resize(200, 250);
+    KeyAt({150, 100}, SDLK_k);
+    EXPECT_EQ(Box(), (Rect{5, 5, 260, 300}));
+}
+
 TEST_F(Popups, TheKnotEditorScrollsAndWritesWhatItShows) {
     const int tube = Add(PrimitiveTube);
     KeyAt({20, 32}, SDLK_k);

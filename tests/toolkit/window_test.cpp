@@ -117,6 +117,40 @@ TEST_F(WidgetWindow, AltDragPansWhatIsNotFixedAsFarAsTheEdges) {
     EXPECT_THAT(Reasons, ElementsAre(ReasonPress));
 }
 
+TEST_F(WidgetWindow, AWindowTooSmallForARowLaysItOutAtItsSmallestAndPansToAllOfIt) {
+    // A field that stretches between a button at the left edge and one at the right.
+    auto* left = Add<PTK_Button>({});
+    auto* field = Add<PTK_TextInput>({0, 0, 80, 20});
+    auto* right = Add<PTK_Button>({});
+    left->W = 100;
+    right->W = 60;
+    for (PTK_Base* widget : std::vector<PTK_Base*>{left, field, right}) {
+        widget->H = 20;
+        widget->Anchor = AnchorTop | (widget == right ? AnchorRight : AnchorLeft);
+        widget->OffsetX = widget->OffsetY = 10;
+    }
+    field->OffsetX = 120;
+    field->Stretch = StretchWidth;
+    field->MarginRight = 80;
+
+    Window.ScreenSize(400, 300);
+    EXPECT_EQ(field->Bounds(), (Rect{120, 10, 200, 20}));
+    EXPECT_EQ(right->Bounds(), (Rect{330, 10, 60, 20}));
+    Window.ScreenSize(150, 300);
+    EXPECT_EQ(field->Bounds(), (Rect{120, 10, 80, 20}));
+    EXPECT_EQ(right->Bounds(), (Rect{210, 10, 60, 20}));
+
+    // Wider than the window, the content can be panned to either end and back.
+    PressKey(SDLK_LALT);
+    Press(140, 50);
+    Move(10, 50);
+    EXPECT_EQ(Window.Placed(*right), (Rect{90, 10, 60, 20}));
+    Move(30, 50);
+    EXPECT_EQ(Window.Placed(*right), (Rect{110, 10, 60, 20}));
+    Move(140, 50);
+    EXPECT_EQ(Window.Placed(*left), (Rect{0, 10, 100, 20}));
+}
+
 TEST_F(WidgetWindow, EndEditingStopsTheTypingAndNothingElse) {
     auto* input = Add<PTK_TextInput>({0, 0, 100, 20});
     auto* area = Add<PTK_TextArea>({0, 30, 100, 50});
