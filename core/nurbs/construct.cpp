@@ -92,7 +92,7 @@ std::vector<std::vector<Point3d>> RowsFromEdge(const Object_NURBS& net, Boundary
 
 bool NURBS_Construct::Loft(Object_NURBS* result, std::span<Object_NURBS* const> sections, int vOrder) {
     if (!std::ranges::all_of(sections, &Object_NURBS::IsCurve))
-        return Refuse("only curves can be lofted, and a surface is among the picked objects");
+        return Refuse("only curves can be lofted, and a surface is among the selected objects");
 
     std::vector<Profile> profiles;
     for (const Object_NURBS* section : sections)

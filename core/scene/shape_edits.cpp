@@ -99,25 +99,29 @@ void Object_Manager::Subdivide(int id) {
 
 void Object_Manager::Loft(int vOrder) {
     constexpr int FewestSections = 3;
-    if (SelectionTotal() < FewestSections) return void(Refuse("a loft needs three or more picked curves"));
+    const std::vector<int> sections = Selection();
+    const int count = std::ssize(sections);
+    if (count < FewestSections) return void(Refuse("a loft needs three or more selected curves"));
 
     std::vector<Object_NURBS*> objects{&CurrentList->Push()};
     const int result = CurrentList->GetNewObjectID();
-    for (int id : Selection) objects.push_back(Evaluated(id));
-    if (!NURBS::Perform(OpLoft, objects, {std::clamp(vOrder, 1, SelectionTotal())})) return Delete(result);
+    for (int id : sections) objects.push_back(Evaluated(id));
+    if (!NURBS::Perform(OpLoft, objects, {std::clamp(vOrder, 1, count)})) return Delete(result);
 
+    for (int id : sections) Delete(id);
+    Active(result, true);
     CurrentID = result;
-    while (!Selection.empty()) Delete(Selection.front());
 }
 
 void Object_Manager::Blend(bool twist) {
     std::vector<int> sources;
     for (const Object_NURBS& object : *CurrentList)
         sources.insert(sources.end(), std::ranges::count(object.Edge, true), object.ID);
-    if (sources.size() < 2) return;
+    if (sources.size() < 2) return void(Refuse("a blend needs two flagged edges"));
 
     Object_NURBS& result = CurrentList->Push();
     if (!NURBS::Perform(OpBlend, {Evaluated(sources[0]), Evaluated(sources[1]), &result}, {twist}))
         return Delete(result.ID);
+    Active(result.ID, true);
     for (Object_NURBS& object : *CurrentList) object.Edge = {};
 }
