@@ -241,6 +241,15 @@ TEST_F(ShapeEdits, WhatIsTooLargeIsRefused) {
     ExpectRefused(longCurve, [&] { Scene.Blend(false); });
 }
 
+TEST_F(ShapeEdits, TooFewSectionsOrFlaggedEdgesAreRefused) {
+    const int a = Add(PrimitiveSurface), b = Add(PrimitiveCurve);
+    ExpectRefused(a, [&] { Scene.Loft(2); });
+    ExpectRefused(a, [&] { Scene.Blend(false); });
+    Scene.Edge(b, EdgeFirstColumn, true);
+    ExpectRefused(b, [&] { Scene.Blend(true); });
+    EXPECT_TRUE(Scene.Edge(b, EdgeFirstColumn)) << "a refused blend keeps the flags";
+}
+
 TEST_F(ShapeEdits, AnyChainOfEditsOnAnyKnotsStaysFinite) {
     std::mt19937 random(7);
     const auto below = [&](int n) { return int(random() % n); };
