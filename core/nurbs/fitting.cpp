@@ -149,7 +149,6 @@ bool NURBS_Fitting::GlobalInterp(Object_NURBS* object, const Object_NURBS* shape
 }
 
 bool NURBS_Fitting::Approximate(Object_NURBS* object, const Object_NURBS* shape) {
-    constexpr int SamplesPerPoint = 4;
     GridSize samples = object->Length;
     for (int& count : samples) count *= count > 1 ? SamplesPerPoint : 1;
 

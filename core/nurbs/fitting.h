@@ -10,6 +10,10 @@ enum Parameterisation { ParamChord, ParamCentripetal, ParamUniversal };
 
 class NURBS_Fitting {
 public:
+    /// Samples along a net for each of its control points, where a fit or a judge of one needs more than its
+    /// points: enough to catch a net that swings out between two of them.
+    static constexpr int SamplesPerPoint = 4;
+
     /// Takes nu x nv samples of `shape`, which may be the object itself, and interpolates them in the
     /// object's orders, columns first. The result is open and non-rational, with uniform knots. Returns
     /// false, having said why, if a count is below its order or the counts are too large.

@@ -25,16 +25,18 @@ double Gap(const std::vector<Point3d>& from, const std::vector<Point3d>& to, dou
 /// The shape before the rebuild, by which the new nets are judged.
 class OldShape {
 public:
-    // All three go by the diagonal of the old shape's box.
+    // All three go by the diagonal of the old shape's box. A net that keeps near the shape grows the box by a
+    // few percent at most; one that grows it by half has swung out between its samples, and is refused, as
+    // the user's guide says. Twice the size would let through swings as large as the shape itself.
     static constexpr double SameTolerance = 1e-3, NearTolerance = 0.05, MostGrowth = 1.5;
 
     OldShape(const Object_NURBS& object, GridSize newCounts) {
         // The object's own grid may be far too coarse.
-        constexpr int SamplesPerPoint = 4, Fewest = 48, MostOnACurve = 4096;
+        constexpr int Fewest = 48, MostOnACurve = 4096;
         const int most = object.IsCurve() ? MostOnACurve : Object_Manager::MaxTess;
         for (Direction dir : Directions) {
             const int count = std::min(std::max(object.Length[dir], newCounts[dir]), most);
-            Grid[dir] = count == 1 ? 1 : std::clamp(SamplesPerPoint * count, Fewest, most);
+            Grid[dir] = count == 1 ? 1 : std::clamp(NURBS_Fitting::SamplesPerPoint * count, Fewest, most);
         }
         Points = Sampled(object);
         Size = BoundingBox(Points).Diagonal();
