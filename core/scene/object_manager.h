@@ -56,7 +56,8 @@ public:
 
     /// Chooses the list that every other operation acts on.
     void SelectList(ListCode which);
-    /// Replaces `dst` by copies of the objects of `src`, with the same ids and names but no edge flags.
+    /// Replaces `dst` by copies of the objects of `src`, with the same ids, names and places in the selection
+    /// but no edge flags.
     void CopyList(ListCode dst, ListCode src, bool keepSrcCurrent);
 
     /// A new object is selected, after those that were selected before it.
