@@ -28,7 +28,7 @@ void MaterialList::Remove(int id) {
         const auto hidden = std::ranges::find(Nodes, id, &MaterialNode::ID);
         if (hidden != Nodes.end()) NodeById[id] = hidden;
     }
-    GetHead(Current);
+    Current = Nodes.empty() ? 0 : Nodes.front().ID;
 }
 
 Rgb& MaterialList::Diff(int id) {

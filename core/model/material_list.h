@@ -16,7 +16,7 @@ public:
 
     Rgb DefaultDiffuse = InitialColor;  ///< The colours of an id that names no material.
     Rgb DefaultSpecular = InitialColor;
-    int Current = 0;  ///< The material chosen last.
+    int Current = 0;  ///< The material chosen last; 0 for none.
 
     MaterialList() = default;
     MaterialList(const MaterialList&) = delete;
@@ -28,7 +28,7 @@ public:
     /// One more than the largest id in use; the smallest free one if no int is left above that.
     int GetFreeID() const;
     bool Contains(int id) const { return NodeById.contains(id); }
-    /// Afterwards the newest material, if there is one, is current.
+    /// Afterwards the newest material is current, or none if no material is left.
     void Remove(int id);
 
     /// The colour to read or write; the default colour if no material has the id.

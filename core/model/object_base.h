@@ -36,8 +36,9 @@ public:
     GridSize Length{0, 0};
     GridSize Tess{40, 40};
     bool ShowAxes = false;
-    bool Recalc = true;             ///< The derived arrays are stale.
-    bool Active = true;             ///< The object is selected.
+    bool Recalc = true;  ///< The derived arrays are stale.
+    /// When the object was selected, as the scene manager counts; 0 while it is not.
+    std::uint64_t SelectedAt = 0;
     std::vector<std::uint8_t> ACT;  ///< Nonzero for each selected control point.
     std::array<bool, 4> Edge{};     ///< The boundary edges flagged for a blend.
     std::string Name;
@@ -56,6 +57,8 @@ public:
     Matrix4 MRM = VertexOps::IdentMatrix();  ///< Applied after SIZ and before the translation by COR.
 
     virtual ~Object_Base() = default;
+
+    bool IsSelected() const { return SelectedAt != 0; }
 
     /// Resizes the net. Points keep their index, added ones are unselected, and every weight becomes 1.
     virtual void SetLength(int u, int v) = 0;

@@ -35,9 +35,9 @@ void BezierWalk::InsertEnd() {
     }
 }
 
-bool ChangeDegree(Object_NURBS& object, Direction dir, const LineMap& change) {
+EditResult ChangeDegree(Object_NURBS& object, Direction dir, const LineMap& change) {
     // Rounding comes first, since it can make neighbouring knots equal.
     for (double& knot : object.KnotVector(dir)) knot = float(knot);
-    return NURBS_Knot::Clamp(&object, dir) &&
-           MapLines(object, dir, [&](const Line& line) { return MapPieces(line, change); });
+    if (const EditResult clamped = NURBS_Knot::Clamp(&object, dir); !clamped) return clamped;
+    return MapLines(object, dir, [&](const Line& line) { return MapPieces(line, change); });
 }

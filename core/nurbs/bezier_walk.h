@@ -35,4 +35,4 @@ private:
 
 /// Applies `change` to the unbroken pieces of every line along `dir`, once the direction is clamped and its
 /// knots are in single precision.
-bool ChangeDegree(Object_NURBS& object, Direction dir, const LineMap& change);
+EditResult ChangeDegree(Object_NURBS& object, Direction dir, const LineMap& change);

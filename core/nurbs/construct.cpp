@@ -8,7 +8,6 @@
 #include "core/nurbs/degree.h"
 #include "core/nurbs/generate.h"
 #include "core/nurbs/knot.h"
-#include "core/nurbs/refusal.h"
 
 namespace {
 
@@ -26,20 +25,20 @@ struct Profile {
 };
 
 /// Clamps a direction and raises it to `order`.
-bool Raise(Object_NURBS& net, Direction dir, int order) {
+EditResult Raise(Object_NURBS& net, Direction dir, int order) {
     const int t = order - net.Order(dir);
-    return NURBS_Knot::Clamp(&net, dir) &&
-           NURBS_Degree::Elevate(&net, dir == DirU ? t : 0, dir == DirV ? t : 0);
+    if (const EditResult clamped = NURBS_Knot::Clamp(&net, dir); !clamped) return clamped;
+    return NURBS_Degree::Elevate(&net, dir == DirU ? t : 0, dir == DirV ? t : 0);
 }
 
 /// Gives all profiles one order, one knot vector and so one count, without changing their shapes.
-bool MakeCompatible(std::span<Profile> profiles) {
+EditResult MakeCompatible(std::span<Profile> profiles) {
     int order = 1;
     for (const Profile& profile : profiles) order = std::max(order, profile.Net.Order(profile.Dir));
 
     double range = 0;
     for (Profile& profile : profiles) {
-        if (!Raise(profile.Net, profile.Dir, order)) return false;
+        if (const EditResult raised = Raise(profile.Net, profile.Dir, order); !raised) return raised;
         range = std::max(range, profile.Knots().back() - profile.Knots().front());
     }
     range = std::min<double>(range, std::numeric_limits<float>::max());  // what a scene file can give back
@@ -49,9 +48,12 @@ bool MakeCompatible(std::span<Profile> profiles) {
         NURBS_Knot::Scale(profile.Knots(), range);
         merged = NURBS_Knot::MergeKnotVectors(merged, profile.Knots());
     }
-    return std::ranges::all_of(profiles, [&](Profile& profile) {
-        return NURBS_Knot::Refine(&profile.Net, NURBS_Knot::Difference(profile.Knots(), merged), profile.Dir);
-    });
+    for (Profile& profile : profiles) {
+        const NURBS_Knot::Values missing = NURBS_Knot::Difference(profile.Knots(), merged);
+        if (const EditResult refined = NURBS_Knot::Refine(&profile.Net, missing, profile.Dir); !refined)
+            return refined;
+    }
+    return Done;
 }
 
 BoundaryEdge FlaggedEdge(const Object_NURBS& object, int from = 0) {
@@ -90,18 +92,18 @@ std::vector<std::vector<Point3d>> RowsFromEdge(const Object_NURBS& net, Boundary
 
 }  // namespace
 
-bool NURBS_Construct::Loft(Object_NURBS* result, std::span<Object_NURBS* const> sections, int vOrder) {
+EditResult NURBS_Construct::Loft(Object_NURBS* result, std::span<Object_NURBS* const> sections, int vOrder) {
     if (!std::ranges::all_of(sections, &Object_NURBS::IsCurve))
-        return Refuse("only curves can be lofted, and a surface is among the picked objects");
+        return Refuse("only curves can be lofted, and a surface is among the selected objects");
 
     std::vector<Profile> profiles;
     for (const Object_NURBS* section : sections)
         profiles.emplace_back(*section, section->Length[DirU] == 1 ? DirV : DirU);
-    if (!MakeCompatible(profiles)) return false;
+    if (const EditResult compatible = MakeCompatible(profiles); !compatible) return compatible;
 
     Profile& first = profiles.front();
     const int rows = first.Net.Length[first.Dir], columns = std::ssize(profiles);
-    if (!NetFits(rows, columns)) return false;
+    if (const EditResult fits = NetFits(rows, columns); !fits) return fits;
 
     result->Orders = {first.Net.Order(first.Dir), vOrder};
     result->SetLength(rows, columns);
@@ -110,22 +112,25 @@ bool NURBS_Construct::Loft(Object_NURBS* result, std::span<Object_NURBS* const> 
     result->KnotVector(DirU) = first.Knots();
     for (int i = 0; i < rows; ++i)
         for (int j = 0; j < columns; ++j) result->CtlPts[i * columns + j] = profiles[j].Net.CtlPts[i];
-    return true;
+    return Done;
 }
 
-bool NURBS_Construct::Blend(const Object_NURBS* a, const Object_NURBS* b, Object_NURBS* result, bool twist) {
+EditResult NURBS_Construct::Blend(const Object_NURBS* a, const Object_NURBS* b, Object_NURBS* result,
+                                  bool twist) {
     const BoundaryEdge edgeA = FlaggedEdge(*a), edgeB = FlaggedEdge(*b, a == b ? edgeA + 1 : 0);
     std::array profiles{Profile(*a, Along(edgeA)), Profile(*b, Along(edgeB))};
     Object_NURBS &netA = profiles[0].Net, &netB = profiles[1].Net;
 
     // Raising gives even a curve an inner line, on top of its edge.
     const int across = std::max({netA.Order(Across(edgeA)), netB.Order(Across(edgeB)), 2});
-    if (!Raise(netA, Across(edgeA), across) || !Raise(netB, Across(edgeB), across)) return false;
+    for (auto [net, edge] : {std::pair{&netA, edgeA}, {&netB, edgeB}})
+        if (const EditResult raised = Raise(*net, Across(edge), across); !raised) return raised;
     const bool joinsCurveEnds = netA.Length[Along(edgeA)] == 1 && netB.Length[Along(edgeB)] == 1;
-    if (!joinsCurveEnds && !MakeCompatible(profiles)) return false;
+    if (const EditResult compatible = joinsCurveEnds ? Done : MakeCompatible(profiles); !compatible)
+        return compatible;
 
     const int columns = netA.Length[Along(edgeA)];
-    if (!NetFits(2 * across, columns)) return false;
+    if (const EditResult fits = NetFits(2 * across, columns); !fits) return fits;
     result->Orders = {across, std::max(netA.Order(Along(edgeA)), netB.Order(Along(edgeB)))};
     result->SetLength(2 * across, columns);
     result->RecalculateKnotVector(true);
@@ -139,5 +144,5 @@ bool NURBS_Construct::Blend(const Object_NURBS* a, const Object_NURBS* b, Object
             result->CtlPts[(2 * across - 1 - t) * columns + (twist ? columns - 1 - k : k)] = rowsB[t][k];
         }
     }
-    return true;
+    return Done;
 }

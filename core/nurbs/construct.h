@@ -4,16 +4,17 @@
 #include <span>
 
 #include "core/model/object_nurbs.h"
+#include "core/nurbs/refusal.h"
 
 /// The result is a new object at the origin, built from world points. The sources are left as they are, and
-/// their knots must be up to date. An operation that returns false has said why.
+/// their knots must be up to date. An operation that is refused leaves `result` to be thrown away.
 class NURBS_Construct {
 public:
     /// Makes the control points of each section one column of `result`, so that the surface starts at the
     /// first section, ends at the last, and is drawn towards those between.
-    static bool Loft(Object_NURBS* result, std::span<Object_NURBS* const> sections, int vOrder);
+    static EditResult Loft(Object_NURBS* result, std::span<Object_NURBS* const> sections, int vOrder);
 
     /// Bridges the first flagged edges of `a` and `b`, or the first two if they are one object, leaving each
     /// along its own cross tangents. `twist` reverses the second edge.
-    static bool Blend(const Object_NURBS* a, const Object_NURBS* b, Object_NURBS* result, bool twist);
+    static EditResult Blend(const Object_NURBS* a, const Object_NURBS* b, Object_NURBS* result, bool twist);
 };

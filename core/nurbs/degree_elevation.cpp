@@ -78,7 +78,7 @@ Point3d PointAt(const Line& line, double u) {
 }
 
 /// Removing knots magnifies rounding errors, and from an order of about 12 they can swamp the shape.
-std::optional<Line> ElevateLineFaithfully(const Line& line, int t) {
+Refusable<Line> ElevateLineFaithfully(const Line& line, int t) {
     // Of the line's size. A short line far from the origin has the rounding errors of that distance.
     constexpr double Tolerance = 1e-3, ShareOfDistance = 0.01;
     const BoundingBox box(line.Points);
@@ -87,25 +87,24 @@ std::optional<Line> ElevateLineFaithfully(const Line& line, int t) {
     Line elevated = ElevateLine(line, t);
     for (std::size_t span = line.Order() - 1; span < line.Points.size(); ++span) {
         const double middle = (line.Knots[span] + line.Knots[span + 1]) / 2;
-        if (Norm(PointAt(elevated, middle) - PointAt(line, middle)) <= limit) continue;
-        Refuse("at so high a degree, rounding errors would change the shape");
-        return std::nullopt;
+        if (Norm(PointAt(elevated, middle) - PointAt(line, middle)) > limit)
+            return Refuse("at so high a degree, rounding errors would change the shape");
     }
     return elevated;
 }
 
 }  // namespace
 
-bool NURBS_Degree::Elevate(Object_NURBS* object, int du, int dv) {
+EditResult NURBS_Degree::Elevate(Object_NURBS* object, int du, int dv) {
     return AllOrNothing(*object, [&](Object_NURBS& copy) {
         std::ranges::fill(copy.H(), 1.0);
         for (Direction dir : Directions) {
             const int t = dir == DirU ? du : dv;
             if (t <= 0) continue;
             if (t > MaxElevatedOrder - copy.Order(dir)) return Refuse("the order can't be raised above 64");
-            if (!ChangeDegree(copy, dir, [&](const Line& line) { return ElevateLineFaithfully(line, t); }))
-                return false;
+            const auto elevate = [&](const Line& line) { return ElevateLineFaithfully(line, t); };
+            if (const EditResult done = ChangeDegree(copy, dir, elevate); !done) return done;
         }
-        return true;
+        return Done;
     });
 }

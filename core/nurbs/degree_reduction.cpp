@@ -52,7 +52,8 @@ bool RemoveStartKnot(const BezierWalk& walk, Line& line, std::vector<Point3d>& s
 }
 
 /// Lowers the degree of a clamped curve by one.
-std::optional<Line> ReduceLine(const Line& line) {
+Refusable<Line> ReduceLine(const Line& line) {
+    constexpr EditResult TooFar = Refuse("at a lower degree the shape would be too far off");
     const int ph = line.Order() - 2;
     Line result{{line.Points.front()}, std::vector(ph + 1, line.Knots.front())};
     std::vector<float> errors(line.Knots.size());
@@ -61,9 +62,9 @@ std::optional<Line> ReduceLine(const Line& line) {
         std::vector<Point3d> segment = NURBS_Degree::BezDegReduce(walk.Points, errors[walk.StartIndex]);
         if (Exceeds(errors[walk.StartIndex])) {
             std::printf("bail!\n");
-            return std::nullopt;
+            return TooFar;
         }
-        if (!RemoveStartKnot(walk, result, segment, errors)) return std::nullopt;
+        if (!RemoveStartKnot(walk, result, segment, errors)) return TooFar;
 
         if (!walk.IsFirst()) result.Knots.insert(result.Knots.end(), ph - walk.StartInsertions, walk.Start);
         result.Points.insert(result.Points.end(), segment.begin() + walk.FirstKept(), segment.end());
@@ -101,14 +102,14 @@ std::vector<Point3d> NURBS_Degree::BezDegReduce(std::span<const Point3d> segment
     return reduced;
 }
 
-bool NURBS_Degree::Reduce(Object_NURBS* object, int du, int dv) {
+EditResult NURBS_Degree::Reduce(Object_NURBS* object, int du, int dv) {
     return AllOrNothing(*object, [&](Object_NURBS& copy) {
         for (Direction dir : Directions) {
             const int t = dir == DirU ? du : dv;
             if (t > 0 && copy.Order(dir) - t < 2) return Refuse("the degree can't be lowered below 1");
             for (int step = 0; step < t; ++step)
-                if (!ChangeDegree(copy, dir, ReduceLine)) return false;
+                if (const EditResult done = ChangeDegree(copy, dir, ReduceLine); !done) return done;
         }
-        return true;
+        return Done;
     });
 }

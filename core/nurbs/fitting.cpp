@@ -7,7 +7,6 @@
 #include "core/nurbs/generate.h"
 #include "core/nurbs/knot.h"
 #include "core/nurbs/line.h"
-#include "core/nurbs/refusal.h"
 
 using Values = NURBS_Knot::Values;
 
@@ -120,8 +119,8 @@ void NURBS_Fitting::GlobalInterpCurve(std::vector<Point3d>& q, int p, Values& kn
     knots = averaged;
 }
 
-bool NURBS_Fitting::GlobalInterp(Object_NURBS* object, const Object_NURBS* shape, int nu, int nv,
-                                 Parameterisation param) {
+EditResult NURBS_Fitting::GlobalInterp(Object_NURBS* object, const Object_NURBS* shape, int nu, int nv,
+                                       Parameterisation param) {
     const GridSize counts{nu, nv};
     for (Direction dir : Directions) {
         const bool staysCurve = counts[dir] == 1 && object->Length[dir] == 1;
@@ -145,11 +144,10 @@ bool NURBS_Fitting::GlobalInterp(Object_NURBS* object, const Object_NURBS* shape
     }
     // Each line found knots of its own, and uniform ones suit them all about equally well.
     NURBS_Generate::KnotVector(object);
-    return true;
+    return Done;
 }
 
-bool NURBS_Fitting::Approximate(Object_NURBS* object, const Object_NURBS* shape) {
-    constexpr int SamplesPerPoint = 4;
+EditResult NURBS_Fitting::Approximate(Object_NURBS* object, const Object_NURBS* shape) {
     GridSize samples = object->Length;
     for (int& count : samples) count *= count > 1 ? SamplesPerPoint : 1;
 
@@ -160,8 +158,9 @@ bool NURBS_Fitting::Approximate(Object_NURBS* object, const Object_NURBS* shape)
         const auto fitLine = [&](const Line& line) {
             return LeastSquares(line.Points, object->Order(dir) - 1, object->Knots[dir]);
         };
-        if (samples[dir] > 1 && !MapLines(fit, dir, fitLine)) return false;
+        if (samples[dir] == 1) continue;
+        if (const EditResult done = MapLines(fit, dir, fitLine); !done) return done;
     }
     object->CtlPts = fit.CtlPts;
-    return true;
+    return Done;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/model/object_nurbs.h"
+#include "core/nurbs/refusal.h"
 
 /// Knots passed in are in ascending order. The domain of `count` points of degree p is knots[p] to
 /// knots[count].
@@ -38,12 +39,12 @@ public:
     // said why and changed nothing.
 
     /// Inserts knots, which lie inside the domain, into a clamped direction (A5.4).
-    static bool Refine(Object_NURBS* object, const Values& inserted, Direction dir);
+    static EditResult Refine(Object_NURBS* object, const Values& inserted, Direction dir);
     /// Halves every span in both directions. A periodic direction stays periodic.
-    static bool Subdivide(Object_NURBS* object);
+    static EditResult Subdivide(Object_NURBS* object);
     /// Makes a direction open and clamped, with no knot repeated more often than the order.
-    static bool Clamp(Object_NURBS* object, Direction dir);
+    static EditResult Clamp(Object_NURBS* object, Direction dir);
     /// Replaces the knots of a direction by `tau`, which has all the old ones inside its domain (the Oslo
     /// algorithm of Cohen, Lyche and Riesenfeld).
-    static bool _Insert(Object_NURBS* object, Direction dir, const Values& tau);
+    static EditResult _Insert(Object_NURBS* object, Direction dir, const Values& tau);
 };

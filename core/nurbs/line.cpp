@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/model/grid_line.h"
-#include "core/nurbs/refusal.h"
 
 std::vector<double> SortedKnots(const Object_NURBS& object, Direction dir) {
     std::vector<double> knots = object.Knots[dir];
@@ -11,10 +10,10 @@ std::vector<double> SortedKnots(const Object_NURBS& object, Direction dir) {
     return knots;
 }
 
-bool MapLines(Object_NURBS& object, Direction dir, const LineMap& map) {
+EditResult MapLines(Object_NURBS& object, Direction dir, const LineMap& map) {
     const int lines = object.Length[Other(dir)];
     Line line{std::vector<Point3d>(object.Length[dir]), SortedKnots(object, dir)};
-    std::optional<Line> image = line;
+    Refusable<Line> image = line;
     GridSize size = object.Length;
     std::vector<Point3d> net;
 
@@ -23,7 +22,8 @@ bool MapLines(Object_NURBS& object, Direction dir, const LineMap& map) {
         for (int k = 0; k < from.Count; ++k) line.Points[k] = object.CtlPts[from[k]];
 
         image = map(line);
-        if (!image || !NetFits(image->Points.size(), lines)) return false;
+        if (!image) return image.Refusal;
+        if (const EditResult fits = NetFits(image->Points.size(), lines); !fits) return fits;
         if (!std::ranges::all_of(image->Points, [](Point3d p) { return IsFinite(p); }))
             return Refuse("the result would not be finite");
 
@@ -37,19 +37,18 @@ bool MapLines(Object_NURBS& object, Direction dir, const LineMap& map) {
     object.Order(dir, image->Order());
     object.CtlPts = std::move(net);
     object.Knots[dir] = std::move(image->Knots);
-    return true;
+    return Done;
 }
 
-std::optional<Line> MapPieces(const Line& line, const LineMap& map) {
+Refusable<Line> MapPieces(const Line& line, const LineMap& map) {
     const int order = line.Order(), count = std::ssize(line.Points);
     Line joined;
     for (int first = 0, end = order; end <= count; ++end) {
         if (line.Knots[end] != line.Knots[end + order - 1]) continue;
 
-        const std::optional<Line> piece =
-            map({{line.Points.begin() + first, line.Points.begin() + end},
-                 {line.Knots.begin() + first, line.Knots.begin() + end + order}});
-        if (!piece) return std::nullopt;
+        Refusable<Line> piece = map({{line.Points.begin() + first, line.Points.begin() + end},
+                                     {line.Knots.begin() + first, line.Knots.begin() + end + order}});
+        if (!piece) return piece.Refusal;
         // The knots that end the pieces so far are the ones that start this piece.
         joined.Knots.resize(joined.Points.size());
         joined.Knots.insert(joined.Knots.end(), piece->Knots.begin(), piece->Knots.end());

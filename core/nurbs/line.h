@@ -3,10 +3,10 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <vector>
 
 #include "core/model/object_nurbs.h"
+#include "core/nurbs/refusal.h"
 
 struct Line {
     std::vector<Point3d> Points;
@@ -15,16 +15,16 @@ struct Line {
     int Order() const { return Knots.size() - Points.size(); }
 };
 
-/// A change of one line; no result if it can't be made.
-using LineMap = std::function<std::optional<Line>(const Line&)>;
+/// A change of one line, or why it can't be made.
+using LineMap = std::function<Refusable<Line>(const Line&)>;
 
 /// The knots of a direction in ascending order. They are stored as they were typed.
 std::vector<double> SortedKnots(const Object_NURBS& object, Direction dir);
 
 /// Replaces every line along `dir` by its image; all images must have the same knots. Weights become 1.
-/// Returns false and changes nothing if a line has no image, or the result is too large or not finite.
-bool MapLines(Object_NURBS& object, Direction dir, const LineMap& map);
+/// Changes nothing if a line has no image, or the result is too large or not finite.
+EditResult MapLines(Object_NURBS& object, Direction dir, const LineMap& map);
 
 /// Applies `map` to each unbroken piece of a clamped line, and joins the images. A line is broken wherever an
 /// inner knot is repeated as often as the order, a case that the textbook algorithms leave out.
-std::optional<Line> MapPieces(const Line& line, const LineMap& map);
+Refusable<Line> MapPieces(const Line& line, const LineMap& map);

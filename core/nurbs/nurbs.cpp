@@ -6,8 +6,8 @@
 #include "core/nurbs/generate.h"
 #include "core/nurbs/knot.h"
 
-bool NURBS::Perform(NurbsOperation operation, const std::vector<Object_NURBS*>& objects,
-                    const std::vector<int>& arguments) {
+EditResult NURBS::Perform(NurbsOperation operation, const std::vector<Object_NURBS*>& objects,
+                          const std::vector<int>& arguments) {
     Object_NURBS* object = objects.front();
     switch (operation) {
         case OpGenerateSurface: NURBS_Generate::Surface(object); break;
@@ -22,5 +22,5 @@ bool NURBS::Perform(NurbsOperation operation, const std::vector<Object_NURBS*>& 
             return NURBS_Fitting::GlobalInterp(object, objects.back(), arguments[0], arguments[1],
                                                Parameterisation(arguments[2]));
     }
-    return true;
+    return Done;
 }

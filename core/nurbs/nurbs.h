@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/model/object_nurbs.h"
+#include "core/nurbs/refusal.h"
 
 /// Each with the objects that it takes, then its arguments.
 enum NurbsOperation : unsigned char {
@@ -20,7 +21,7 @@ enum NurbsOperation : unsigned char {
 
 class NURBS {
 public:
-    /// Returns false if the operation could not be done; it has then said why and changed nothing.
-    static bool Perform(NurbsOperation operation, const std::vector<Object_NURBS*>& objects,
-                        const std::vector<int>& arguments = {});
+    /// An operation that is refused changes nothing.
+    static EditResult Perform(NurbsOperation operation, const std::vector<Object_NURBS*>& objects,
+                              const std::vector<int>& arguments = {});
 };

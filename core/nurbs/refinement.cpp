@@ -3,7 +3,6 @@
 
 #include "core/nurbs/knot.h"
 #include "core/nurbs/line.h"
-#include "core/nurbs/refusal.h"
 
 using Values = NURBS_Knot::Values;
 
@@ -104,14 +103,14 @@ Line PointAsCurve(const Line& line) {
 
 }  // namespace
 
-bool NURBS_Knot::Refine(Object_NURBS* object, const Values& inserted, Direction dir) {
+EditResult NURBS_Knot::Refine(Object_NURBS* object, const Values& inserted, Direction dir) {
     return MapLines(*object, dir,
                     [&](const Line& line) { return inserted.empty() ? line : RefineLine(line, inserted); });
 }
 
-bool NURBS_Knot::_Insert(Object_NURBS* object, Direction dir, const Values& tau) {
+EditResult NURBS_Knot::_Insert(Object_NURBS* object, Direction dir, const Values& tau) {
     const int order = object->Order(dir), count = std::ssize(tau) - order;
-    if (!NetFits(count, object->Length[Other(dir)])) return false;
+    if (const EditResult fits = NetFits(count, object->Length[Other(dir)]); !fits) return fits;
 
     const Values knots = SortedKnots(*object, dir);
     std::vector<Combination> combinations;
@@ -127,31 +126,32 @@ bool NURBS_Knot::_Insert(Object_NURBS* object, Direction dir, const Values& tau)
     });
 }
 
-bool NURBS_Knot::Subdivide(Object_NURBS* object) {
+EditResult NURBS_Knot::Subdivide(Object_NURBS* object) {
     return AllOrNothing(*object, [](Object_NURBS& copy) {
         for (Direction dir : Directions) {
             const Values knots = SortedKnots(copy, dir);
             if (copy.Length[dir] == 1 || !HasDomain(knots, copy.Order(dir))) continue;
-            if (!_Insert(&copy, dir, HalvedSpans(knots, copy.Order(dir)))) return false;
+            if (const EditResult done = _Insert(&copy, dir, HalvedSpans(knots, copy.Order(dir))); !done)
+                return done;
             // Uniform knots become 0, 1, 2 ... again, as if they had been generated.
             if (copy.KnotType(dir) == KnotsPeriodic) Scale(copy.Knots[dir], copy.Knots[dir].size() - 1);
         }
-        return true;
+        return Done;
     });
 }
 
-bool NURBS_Knot::Clamp(Object_NURBS* object, Direction dir) {
+EditResult NURBS_Knot::Clamp(Object_NURBS* object, Direction dir) {
     const Values knots = SortedKnots(*object, dir);
     const int order = object->Order(dir);
     if (!HasDomain(knots, order)) {
-        if (!MapLines(*object, dir, PointAsCurve)) return false;
+        if (const EditResult done = MapLines(*object, dir, PointAsCurve); !done) return done;
     } else if (const Values tau = ClampedKnots(knots, order); tau != knots) {
-        if (!_Insert(object, dir, tau)) return false;
+        if (const EditResult done = _Insert(object, dir, tau); !done) return done;
     } else {
         object->Knots[dir] = knots;
         std::ranges::fill(object->H(), 1.0);
     }
     object->KnotTypes[dir] = KnotsOpen;
     object->Cyclic(dir, false);
-    return true;
+    return Done;
 }

@@ -1,41 +1,63 @@
-// The limits of the shape operations, and how one that can't be done ends.
+// The limits of the shape operations, and the answer of an edit that can't be done.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
+#include <optional>
+#include <utility>
 
 #include "core/model/object_nurbs.h"
 
 constexpr int MaxControlPoints = 1 << 20;
 
-/// While one lives, refusals are kept from the user, because the caller has another way to its goal.
-class TentativeEdit {
-public:
-    static inline int Running = 0;
+/// What an edit answers: that it was done, or why it changed nothing. The caller tells the user with Say, or
+/// drops the reason when it has another way to its goal.
+struct EditResult {
+    const char* Reason = nullptr;  ///< Null if the edit was done.
 
-    TentativeEdit() { ++Running; }
-    ~TentativeEdit() { --Running; }
-    TentativeEdit(const TentativeEdit&) = delete;
-    TentativeEdit& operator=(const TentativeEdit&) = delete;
+    constexpr explicit operator bool() const { return Reason == nullptr; }
 };
 
-/// Tells the user why nothing has changed. Returns false, for the caller to pass on.
-inline bool Refuse(const char* reason) {
-    if (!TentativeEdit::Running) std::fprintf(stderr, "Nothing changed: %s.\n", reason);
-    return false;
+inline constexpr EditResult Done;
+
+/// The answer of an edit that changes nothing, for this reason.
+constexpr EditResult Refuse(const char* reason) { return {reason}; }
+
+/// Tells the user why nothing has changed, if the edit was refused. Returns whether it was done.
+inline bool Say(EditResult result) {
+    if (!result) std::fprintf(stderr, "Nothing changed: %s.\n", result.Reason);
+    return bool(result);
 }
+
+/// A result, or the reason why there is none.
+template <class T>
+class Refusable {
+public:
+    Refusable(T value) : Value(std::move(value)) {}
+    Refusable(EditResult refusal) : Refusal(refusal) {}
+
+    explicit operator bool() const { return Value.has_value(); }
+    T& operator*() { return *Value; }
+    T* operator->() { return &*Value; }
+
+    EditResult Refusal;  ///< Done if there is a result.
+
+private:
+    std::optional<T> Value;
+};
 
 /// Refuses a net of too many points.
-inline bool NetFits(std::int64_t rows, std::int64_t columns) {
-    return rows * columns <= MaxControlPoints ||
-           Refuse("the result would have more than 1048576 control points");
+inline EditResult NetFits(std::int64_t rows, std::int64_t columns) {
+    return rows * columns <= MaxControlPoints
+               ? Done
+               : Refuse("the result would have more than 1048576 control points");
 }
 
-/// Runs an edit of several steps on a copy, which replaces the object only if `edit` returns true.
+/// Runs an edit of several steps on a copy, which replaces the object only if `edit` is done.
 template <class Edit>
-bool AllOrNothing(Object_NURBS& object, Edit edit) {
+EditResult AllOrNothing(Object_NURBS& object, Edit edit) {
     Object_NURBS copy = object;
-    if (!edit(copy)) return false;
+    if (const EditResult done = edit(copy); !done) return done;
     object = copy;
-    return true;
+    return Done;
 }

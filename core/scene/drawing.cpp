@@ -100,15 +100,15 @@ void Object_Manager::DrawObject(const Object_NURBS& object) const {
     }
 
     const bool editing = Mode(ModeEdit) && object.ID == CurrentID;
-    DrawCOR(object.COR, object.Active);
+    DrawCOR(object.COR, object.IsSelected());
     if (editing) DrawGridLines(object.WCCtlPts, object.Length, NetAlongU, NetAlongV);
     if (ShowNormals) DrawFaces::DrawTriadNormalVectors(object.WCTssPts, object.Tess, NormalLength);
-    if (editing && object.Active) DrawVertices(object);
+    if (editing && object.IsSelected()) DrawVertices(object);
     if (object.ShowAxes) DrawModelAxes(object);
 }
 
 void Object_Manager::DrawWireFrame(const Object_NURBS& object) const {
-    const Rgb color = !object.Active ? InactiveWire : object.ID == CurrentID ? CurrentWire : ActiveWire;
+    const Rgb color = !object.IsSelected() ? InactiveWire : object.ID == CurrentID ? CurrentWire : ActiveWire;
     DrawGridLines(object.WCTssPts, object.Tess, color, color);
 }
 

@@ -31,14 +31,14 @@ void Object_Manager::CopyList(ListCode dst, ListCode src, bool keepSrcCurrent) {
         Object_NURBS& copy = List(dst).Push(source.ID);
         CopyObject(source, copy);
         copy.Name = source.Name;
-        copy.Active = source.Active;
+        copy.SelectedAt = source.SelectedAt;
     }
-    PruneSelection();
     SelectList(keepSrcCurrent ? src : dst);
 }
 
 int Object_Manager::CreatePrimitive(PrimitiveCode code) {
     Object_Primitives::Create(&CurrentList->Push(), code);
+    Active(CurrentList->GetNewObjectID(), true);
     return CurrentList->GetNewObjectID();
 }
 
@@ -46,24 +46,17 @@ int Object_Manager::CreateDuplicate(int id) {
     const Object_NURBS* source = Find(id);
     if (!source) return 0;
     CopyObject(*source, CurrentList->Push());
+    Active(CurrentList->GetNewObjectID(), true);
     return CurrentList->GetNewObjectID();
 }
 
-void Object_Manager::Delete(int id) {
-    CurrentList->RemoveNode(id);
-    std::erase(Selection, id);
-}
+void Object_Manager::Delete(int id) { CurrentList->RemoveNode(id); }
 
 void Object_Manager::DeleteActive() {
-    for (int id : GetIDS())
-        if (Active(id)) CurrentList->RemoveNode(id);
-    PruneSelection();
+    for (int id : Selection()) Delete(id);
 }
 
-void Object_Manager::Purge() {
-    CurrentList->PurgeList();
-    Selection.clear();
-}
+void Object_Manager::Purge() { CurrentList->PurgeList(); }
 
 std::vector<int> Object_Manager::GetIDS() const {
     std::vector<int> ids;
@@ -74,24 +67,24 @@ std::vector<int> Object_Manager::GetIDS() const {
 
 void Object_Manager::Active(int id, bool on) {
     Object_NURBS* object = Find(id);
-    if (!object) return;
-    object->Active = on;
-    if (!on)
-        std::erase(Selection, id);
-    else if (std::ranges::find(Selection, id) == Selection.end())
-        Selection.push_front(id);
+    if (object && object->IsSelected() != on) object->SelectedAt = on ? ++Selections : 0;
 }
 
-bool Object_Manager::Active(int id) const { return Read(id, &Object_NURBS::Active); }
+bool Object_Manager::Active(int id) const {
+    const Object_NURBS* object = Find(id);
+    return object && object->IsSelected();
+}
 
 void Object_Manager::DeactivateAllo() {
-    for (Object_NURBS& object : *CurrentList) object.Active = false;
-    Selection.clear();
+    for (int id : Selection()) Active(id, false);
 }
 
-void Object_Manager::PruneSelection() {
-    std::erase_if(Selection, [&](int id) {
-        const Object_NURBS* object = SceneList.GetObjectPtr(id);
-        return !object || !object->Active;
-    });
+std::vector<int> Object_Manager::Selection() const {
+    std::vector<const Object_NURBS*> selected;
+    for (const Object_NURBS& object : *CurrentList)
+        if (object.IsSelected()) selected.push_back(&object);
+    std::ranges::sort(selected, std::ranges::greater{}, &Object_NURBS::SelectedAt);
+    std::vector<int> ids;
+    for (const Object_NURBS* object : selected) ids.push_back(object->ID);
+    return ids;
 }

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <bitset>
-#include <deque>
 #include <span>
 #include <string>
 #include <string_view>
@@ -47,13 +46,15 @@ public:
 
     /// Chooses the list that every other operation acts on.
     void SelectList(ListCode which);
-    /// Replaces `dst` by copies of the objects of `src`, with the same ids and names but no edge flags.
+    /// Replaces `dst` by copies of the objects of `src`, with the same ids, names and places in the selection
+    /// but no edge flags.
     void CopyList(ListCode dst, ListCode src, bool keepSrcCurrent);
 
-    /// New objects are active, but enter the selection list only when picked.
+    /// A new object is selected, after those that were selected before it.
     int CreatePrimitive(PrimitiveCode code);
     int CreateDuplicate(int id);
     void Delete(int id);
+    /// Deletes the selected objects.
     void DeleteActive();
     void Purge();
     bool Exists(int id) const { return Find(id) != nullptr; }
@@ -61,10 +62,13 @@ public:
     std::vector<int> GetIDS() const;
     int ObjNum() const { return CurrentList->size(); }
 
+    /// Selects or deselects an object. One that is selected already keeps its place in the selection.
     void Active(int id, bool on);
     bool Active(int id) const;
     void DeactivateAllo();
-    int SelectionTotal() const { return std::ssize(Selection); }
+    /// The selected objects, the one selected last first.
+    std::vector<int> Selection() const;
+    int SelectionTotal() const { return std::ssize(Selection()); }
 
     // Control points, their selection and their weights (control_points.cpp). Setters that take a Point3d by
     // themselves, and H, only store: they are for building a new object, which is due for evaluation anyway.
@@ -192,7 +196,7 @@ public:
     void Subdivide(int id);
     /// If an order changes, a count below its order is raised to it.
     void Rebuild(int id, int nu, int nv, int orderU, int orderV, Parameterisation param);
-    /// Replaces three or more picked curves by a surface through them, which becomes current.
+    /// Replaces three or more selected curves by a surface through them, which becomes current.
     void Loft(int vOrder);
     /// Adds a surface between the first two flagged edges, and clears all edge flags.
     void Blend(bool twist);
@@ -214,8 +218,6 @@ private:
     }
     /// The object with its knots and derived points up to date, or null.
     Object_NURBS* Evaluated(int id);
-    /// Drops from the selection list whatever is not an active object of the scene.
-    void PruneSelection();
 
     void DrawObject(const Object_NURBS& object) const;
     void DrawWireFrame(const Object_NURBS& object) const;
@@ -226,5 +228,5 @@ private:
     Object_List CopyBuffer;  ///< The scene as it was before the transform in progress.
     Object_List* CurrentList = &SceneList;
     std::bitset<16> ModeBits;
-    std::deque<int> Selection;  ///< The ids of the picked objects, newest first.
+    std::uint64_t Selections = 0;  ///< How often an object has been selected; orders the selection.
 };

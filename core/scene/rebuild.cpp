@@ -25,16 +25,18 @@ double Gap(const std::vector<Point3d>& from, const std::vector<Point3d>& to, dou
 /// The shape before the rebuild, by which the new nets are judged.
 class OldShape {
 public:
-    // All three go by the diagonal of the old shape's box.
+    // All three go by the diagonal of the old shape's box. A net that keeps near the shape grows the box by a
+    // few percent at most; one that grows it by half has swung out between its samples, and is refused, as
+    // the user's guide says. Twice the size would let through swings as large as the shape itself.
     static constexpr double SameTolerance = 1e-3, NearTolerance = 0.05, MostGrowth = 1.5;
 
     OldShape(const Object_NURBS& object, GridSize newCounts) {
         // The object's own grid may be far too coarse.
-        constexpr int SamplesPerPoint = 4, Fewest = 48, MostOnACurve = 4096;
+        constexpr int Fewest = 48, MostOnACurve = 4096;
         const int most = object.IsCurve() ? MostOnACurve : Object_Manager::MaxTess;
         for (Direction dir : Directions) {
             const int count = std::min(std::max(object.Length[dir], newCounts[dir]), most);
-            Grid[dir] = count == 1 ? 1 : std::clamp(SamplesPerPoint * count, Fewest, most);
+            Grid[dir] = count == 1 ? 1 : std::clamp(NURBS_Fitting::SamplesPerPoint * count, Fewest, most);
         }
         Points = Sampled(object);
         Size = BoundingBox(Points).Diagonal();
@@ -66,13 +68,15 @@ private:
 
 /// Elevates, and then reduces. Both choose the counts themselves; elevation drops the weights, and reduction
 /// the detail.
-bool ChangeOrders(Object_NURBS& net, std::array<int, 2> orders) {
-    const TentativeEdit tentative;
+EditResult ChangeOrders(Object_NURBS& net, std::array<int, 2> orders) {
     const int du = orders[DirU] - net.Order(DirU), dv = orders[DirV] - net.Order(DirV);
-    if ((du > 0 || dv > 0) && !NURBS::Perform(OpDegreeElevate, {&net}, {std::max(du, 0), std::max(dv, 0)}))
-        return false;
-    return (du >= 0 && dv >= 0) ||
-           NURBS::Perform(OpDegreeReduce, {&net}, {std::max(-du, 0), std::max(-dv, 0)});
+    if (du > 0 || dv > 0) {
+        const EditResult elevated =
+            NURBS::Perform(OpDegreeElevate, {&net}, {std::max(du, 0), std::max(dv, 0)});
+        if (!elevated) return elevated;
+    }
+    if (du >= 0 && dv >= 0) return Done;
+    return NURBS::Perform(OpDegreeReduce, {&net}, {std::max(-du, 0), std::max(-dv, 0)});
 }
 
 /// At a high degree, or through crowded samples, an interpolation swings out between them. One that strays
@@ -81,7 +85,6 @@ void Steady(Object_NURBS& net, const Object_NURBS& object, const OldShape& old) 
     const double stray = old.Stray(net);
     if (stray == 0) return;
 
-    const TentativeEdit tentative;
     Object_NURBS steadier = net;
     if (NURBS_Fitting::Approximate(&steadier, &object) && old.Stray(steadier) < stray / 2) net = steadier;
 }
@@ -99,18 +102,20 @@ void Object_Manager::Rebuild(int id, int nu, int nv, int orderU, int orderV, Par
         if (orders != object->Orders && !staysCurve) counts[dir] = std::max(counts[dir], orders[dir]);
         if (orders[dir] != object->Order(dir) &&
             (orders[dir] < 2 || orders[dir] > NURBS_Degree::MaxElevatedOrder))
-            return void(Refuse("a new degree must be from 1 to 63"));
+            return void(Say(Refuse("a new degree must be from 1 to 63")));
     }
 
     const OldShape old(*object, counts);
-    AllOrNothing(*object, [&](Object_NURBS& net) {
+    Say(AllOrNothing(*object, [&](Object_NURBS& net) {
         net.Recalc = true;
-        if (ChangeOrders(net, orders) && net.Length == counts && old.IsKeptBy(net)) return true;
+        // Where a change of degree alone can't keep the shape, whatever the reason, the interpolation tries.
+        if (ChangeOrders(net, orders) && net.Length == counts && old.IsKeptBy(net)) return Done;
 
         for (Direction dir : Directions) net.Order(dir, orders[dir]);
-        if (!NURBS::Perform(OpGlobalInterp, {&net, object}, {counts[DirU], counts[DirV], param}))
-            return false;
+        const EditResult interpolated =
+            NURBS::Perform(OpGlobalInterp, {&net, object}, {counts[DirU], counts[DirV], param});
+        if (!interpolated) return interpolated;
         Steady(net, *object, old);
-        return !old.IsOutgrownBy(net) || Refuse("with these settings the shape would fly apart");
-    });
+        return old.IsOutgrownBy(net) ? Refuse("with these settings the shape would fly apart") : Done;
+    }));
 }

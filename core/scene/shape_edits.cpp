@@ -49,7 +49,7 @@ void MoveBoundary(Object_NURBS& object, BoundaryEdge edge, int lines) {
 bool Object_Manager::Extrude(int id) {
     Object_NURBS* object = Find(id);
     const std::optional<BoundaryEdge> edge = SelectedBoundary(object);
-    if (!edge || !NetFits(object->Length[Along(*edge)], object->Length[Across(*edge)] + 1)) return false;
+    if (!edge || !Say(NetFits(object->Length[Along(*edge)], object->Length[Across(*edge)] + 1))) return false;
 
     MoveBoundary(*object, *edge, +1);
     for (double& weight : object->Weights) weight = float(weight);
@@ -63,7 +63,7 @@ bool Object_Manager::DeExtrude(int id) {
     const std::optional<BoundaryEdge> edge = SelectedBoundary(object);
     if (!edge) return false;
     const Direction across = Across(*edge);
-    if (object->Length[across] == 1) return Refuse("the only row or column of a net can't be removed");
+    if (object->Length[across] == 1) return Say(Refuse("the only row or column of a net can't be removed"));
 
     MoveBoundary(*object, *edge, -1);
     if (object->Order(across) > 2) object->Order(across, object->Order(across) - 1);
@@ -93,31 +93,35 @@ void Object_Manager::CenterPoints(int id) {
 }
 
 void Object_Manager::Subdivide(int id) {
-    if (Object_NURBS* object = Evaluated(id); object && NURBS::Perform(OpKnotSubdivide, {object}))
+    if (Object_NURBS* object = Evaluated(id); object && Say(NURBS::Perform(OpKnotSubdivide, {object})))
         ReCalcTssPts(id);
 }
 
 void Object_Manager::Loft(int vOrder) {
     constexpr int FewestSections = 3;
-    if (SelectionTotal() < FewestSections) return void(Refuse("a loft needs three or more picked curves"));
+    const std::vector<int> sections = Selection();
+    const int count = std::ssize(sections);
+    if (count < FewestSections) return void(Say(Refuse("a loft needs three or more selected curves")));
 
     std::vector<Object_NURBS*> objects{&CurrentList->Push()};
     const int result = CurrentList->GetNewObjectID();
-    for (int id : Selection) objects.push_back(Evaluated(id));
-    if (!NURBS::Perform(OpLoft, objects, {std::clamp(vOrder, 1, SelectionTotal())})) return Delete(result);
+    for (int id : sections) objects.push_back(Evaluated(id));
+    if (!Say(NURBS::Perform(OpLoft, objects, {std::clamp(vOrder, 1, count)}))) return Delete(result);
 
+    for (int id : sections) Delete(id);
+    Active(result, true);
     CurrentID = result;
-    while (!Selection.empty()) Delete(Selection.front());
 }
 
 void Object_Manager::Blend(bool twist) {
     std::vector<int> sources;
     for (const Object_NURBS& object : *CurrentList)
         sources.insert(sources.end(), std::ranges::count(object.Edge, true), object.ID);
-    if (sources.size() < 2) return;
+    if (sources.size() < 2) return void(Say(Refuse("a blend needs two flagged edges")));
 
     Object_NURBS& result = CurrentList->Push();
-    if (!NURBS::Perform(OpBlend, {Evaluated(sources[0]), Evaluated(sources[1]), &result}, {twist}))
+    if (!Say(NURBS::Perform(OpBlend, {Evaluated(sources[0]), Evaluated(sources[1]), &result}, {twist})))
         return Delete(result.ID);
+    Active(result.ID, true);
     for (Object_NURBS& object : *CurrentList) object.Edge = {};
 }

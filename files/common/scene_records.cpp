@@ -59,7 +59,7 @@ ObjectRecord TakeObject(const Object_Manager& scene, int id) {
 int AddObject(Object_Manager& scene, const ObjectRecord& object) {
     const int id = scene.CreatePrimitive(PrimitiveCurve);
     scene.MaterialID(id, object.MaterialID);
-    if (!object.Active) scene.Active(id, false);  // switching it on would also count as picking it
+    if (!object.Active) scene.Active(id, false);
     scene.UpdateName(id, object.Name);
     scene.COR(id, object.COR);
     scene.ROT(id, object.ROT);

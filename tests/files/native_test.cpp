@@ -26,13 +26,13 @@ std::string Header(const std::string& notes) {
 
 /// An arch of three points, turned a quarter round z.
 template <bool Big = false>
-std::string Arch(int material = 7) {
+std::string Arch(int material = 7, bool selected = false) {
     const std::string points = Packed<Big>(0., 0., 0., 1., 1., 2., 0.1, 0.5, 2., 0., 0., 1.);
     const std::string placement = Packed<Big>(10., 20., 30., 0., 0., 90., 2., 3., 4.);
     const std::string matrix = Packed<Big>(0., 1., 0., 0., -1., 0., 0., 0., 0., 0., 1., 0., 0., 0., 0., 1.);
     const std::string knots = Packed<Big>(0., 0., 0., 2.5, 2.5, 2.5, 0., 1., 2.);
-    return Block<Big>(1, 1, material, 2, 1, 3, 1, points, false, Field("arch", 64), placement, matrix, true,
-                      false, knots);
+    return Block<Big>(1, 1, material, 2, 1, 3, 1, points, selected, Field("arch", 64), placement, matrix,
+                      true, false, knots);
 }
 
 template <bool Big = false>
@@ -102,6 +102,20 @@ TEST_F(Native, WhateverTheSceneCanHoldComesBackInReverseOrder) {
         EXPECT_THAT(WorldGrid(loaded, copy), SameShapeAs(WorldGrid(scene, id), 1e-5));
         for (Direction dir : Directions) EXPECT_EQ(KnotsOf(loaded, copy, dir), KnotsOf(scene, id, dir));
     }
+}
+
+TEST_F(Native, TheObjectsAFileHasSelectedAreSelectedInFileOrderAndLoft) {
+    Scene scene;
+    const int old = scene.CreatePrimitive(PrimitiveSurface);
+    scene.Active(old, false);
+    ASSERT_THAT(Load(scene, Mark + Arch(7, true) + Arch(7, false) + Arch(7, true) + Arch(7, true)),
+                Succeeds());
+    EXPECT_THAT(scene.Selection(), ElementsAre(5, 4, 2));
+    EXPECT_FALSE(scene.Active(3));
+
+    scene.Loft(3);
+    EXPECT_THAT(scene.GetIDS(), ElementsAre(scene.CurrentID, 3, old));
+    EXPECT_EQ(scene.Length(scene.CurrentID, DirV), 3);
 }
 
 TEST_F(Native, AMaterialWhoseIdIsTakenGetsAnotherAndItsObjectsFollow) {

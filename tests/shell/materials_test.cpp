@@ -63,7 +63,6 @@ protected:
         ASSERT_TRUE(FileIO::SaveFile(Folder / "scene", &Scene, &Wm.Materials, FileNative));
         Scene.Purge();
         RemoveAll();
-        Wm.Materials.Current = 0;
         ASSERT_TRUE(FileIO::OpenFile(Folder / "scene", &Scene, &Wm.Materials, FileNative));
     }
 };

@@ -31,7 +31,7 @@ TEST(MaterialList, KeepsTheNewestFirstAndMakesItCurrentAfterARemoval) {
     materials.Remove(8);
     materials.Remove(1);
     EXPECT_THAT(Walk(materials), ElementsAre());
-    EXPECT_EQ(materials.Current, 1);
+    EXPECT_EQ(materials.Current, 0) << "the removed material is no longer current";
 }
 
 TEST(MaterialList, UnknownIdsShareTheDefaultColors) {

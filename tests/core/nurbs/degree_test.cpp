@@ -1,5 +1,7 @@
 #include "core/nurbs/degree.h"
 
+#include <functional>
+
 #include "tests/core/nurbs/shapes.h"
 
 using testing::Each;
@@ -69,5 +71,33 @@ TEST(Degree, AReductionThatWouldBeFarOffGivesUpAndChangesNothing) {
         EXPECT_FALSE(NURBS_Degree::Reduce(&curve, 1, 0));
         EXPECT_THAT(testing::internal::GetCapturedStdout(), testing::MatchesRegex(message));
         EXPECT_TRUE(SameGeometry(curve, before));
+    }
+}
+
+TEST(Degree, WhatCantBeDoneAnswersWhyAndLeavesTheTellingToTheCaller) {
+    Object_NURBS far = WavyPatch({3, 2}, {0, 0, 0, 1, 1, 1}, {0, 0, 0});
+    for (int k = 1; k + 1 < far.PointCount(); ++k) far.CtlPts[k].z = 300;
+    const struct {
+        Object_NURBS Patch;
+        std::function<EditResult(Object_NURBS&)> Edit;
+        const char* Reason;
+    } cases[] = {
+        {Primitive(PrimitiveSurface), [](Object_NURBS& p) { return NURBS_Degree::Elevate(&p, 61, 0); },
+         "above 64"},
+        {Primitive(PrimitiveSurface), [](Object_NURBS& p) { return NURBS_Degree::Reduce(&p, 0, 3); },
+         "below 1"},
+        {far, [](Object_NURBS& p) { return NURBS_Degree::Reduce(&p, 1, 0); }, "too far off"},
+    };
+    for (auto [patch, edit, reason] : cases) {
+        SCOPED_TRACE(reason);
+        const Object_NURBS before = patch;
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        const EditResult result = edit(patch);
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        ASSERT_FALSE(result);
+        EXPECT_THAT(result.Reason, testing::HasSubstr(reason));
+        EXPECT_TRUE(SameGeometry(patch, before));
     }
 }

@@ -40,22 +40,93 @@ TEST_F(Lists, ACopyOfAnObjectNotYetDrawnStillGetsItsKnots) {
     EXPECT_EQ(Scene.CreateDuplicate(99), 0);
 }
 
-TEST_F(Lists, TheSelectionNamesOnlyActiveObjectsThatExist) {
-    const int a = Add(PrimitiveCurve), b = Add(PrimitiveCurve), c = Add(PrimitiveCurve);
-    EXPECT_TRUE(Scene.Active(a));
-    EXPECT_EQ(Scene.SelectionTotal(), 0);
-    Pick({a, a});
-    EXPECT_EQ(Scene.SelectionTotal(), 1);
+TEST_F(Lists, WhatIsDrawnSelectedIsWhatTheEditsTakeInTheOrderItWasSelected) {
+    // Each builds a scene and gives the objects that must be selected, the one selected last first.
+    const std::pair<const char*, std::function<std::vector<int>()>> cases[] = {
+        {"made",
+         [&] {
+             const int a = Add(PrimitiveCurve), b = Add(PrimitiveCurve), c = Add(PrimitiveCurve);
+             return std::vector{c, b, a};
+         }},
+        {"made alone, then the others added",
+         [&] {
+             const int a = Add(PrimitiveCurve), b = Add(PrimitiveCurve);
+             Scene.DeactivateAllo();
+             const int c = Add(PrimitiveCurve);
+             Scene.Active(a, true), Scene.Active(b, true);
+             return std::vector{b, a, c};
+         }},
+        {"picked again",
+         [&] {
+             const int a = Add(PrimitiveCurve), b = Add(PrimitiveCurve);
+             Scene.Active(a, true);
+             return std::vector{b, a};
+         }},
+        {"deselected and deleted",
+         [&] {
+             const int a = Add(PrimitiveCurve), b = Add(PrimitiveCurve), c = Add(PrimitiveCurve),
+                       d = Add(PrimitiveCurve);
+             Scene.Active(b, false);
+             Scene.Delete(c);
+             return std::vector{d, a};
+         }},
+        {"duplicated",
+         [&] {
+             const int a = Add(PrimitiveCurve), b = Add(PrimitiveCurve);
+             Scene.Active(a, false);
+             return std::vector{Scene.CreateDuplicate(a), b};
+         }},
+        {"restored after a cancel",
+         [&] {
+             const int a = Add(PrimitiveCurve), b = Add(PrimitiveCurve), c = Add(PrimitiveCurve);
+             Scene.Active(b, false), Scene.Active(b, true);
+             Scene.CopyList(ListCopyBuffer, ListScene, true);
+             Pick({c, a});
+             Scene.Delete(b);
+             Scene.CopyList(ListScene, ListCopyBuffer, false);
+             return std::vector{b, c, a};
+         }},
+        {"lofted",
+         [&] {
+             const int kept = Add(PrimitiveSurface);
+             Scene.Active(kept, false);
+             for (int k = 0; k < 3; ++k) Add(PrimitiveCurve, {0, 0, double(k)});
+             Scene.Loft(3);
+             return std::vector{Scene.CurrentID};
+         }},
+        {"blended",
+         [&] {
+             const int a = Add(PrimitiveSurface, {4, 0, 0}), b = Add(PrimitiveSurface);
+             Scene.Edge(a, EdgeFirstRow, true), Scene.Edge(b, EdgeLastRow, true);
+             Scene.Blend(false);
+             return std::vector{Scene.GetIDS().front(), b, a};
+         }},
+    };
+    for (const auto& [what, build] : cases) {
+        SCOPED_TRACE(what);
+        Scene.Purge();
+        const std::vector<int> selected = build();
+        EXPECT_THAT(Scene.Selection(), testing::ElementsAreArray(selected));
+        for (int id : Scene.GetIDS())
+            EXPECT_EQ(Scene.Active(id), std::ranges::count(selected, id) == 1) << id;
 
-    Scene.CopyList(ListCopyBuffer, ListScene, true);
-    Pick({a, b, Add(PrimitiveCurve)});
-    Scene.CopyList(ListScene, ListCopyBuffer, false);
-    EXPECT_EQ(Scene.SelectionTotal(), 1);
+        std::vector<int> others = Scene.GetIDS();
+        std::erase_if(others, [&](int id) { return std::ranges::count(selected, id) == 1; });
+        Scene.DeleteActive();
+        EXPECT_EQ(Scene.GetIDS(), others);
+        EXPECT_EQ(Scene.SelectionTotal(), 0);
+    }
+}
 
-    Scene.Active(c, true);
-    Scene.DeleteActive();
-    EXPECT_THAT(Scene.GetIDS(), ElementsAre(b));
-    EXPECT_EQ(Scene.SelectionTotal(), 0);
+TEST_F(Lists, ThreeCurvesMadeInARowLoftInTheOrderTheyWereMade) {
+    const int first = Add(PrimitiveCurve, {0, 0, 0}), second = Add(PrimitiveCurve, {0, 0, 1}),
+              third = Add(PrimitiveCurve, {0, 0, 2});
+    Scene.Loft(2);
+    ASSERT_THAT(Scene.GetIDS(), ElementsAre(Scene.CurrentID));
+    const auto grid = Grid(Scene.CurrentID);
+    EXPECT_NEAR(grid.front().z, 2, 1e-6) << "the curve made last comes first";
+    EXPECT_NEAR(grid[39].z, 0, 1e-6);
+    EXPECT_FALSE(Scene.Exists(first) || Scene.Exists(second) || Scene.Exists(third));
 }
 
 TEST_F(Accessors, WorldPointsAreScaledThenTurnedThenMoved) {

@@ -158,7 +158,7 @@ TEST_F(Rebuild, AnySettingOfTheSlidersGivesItsDegreesNearTheOldShapeOrSaysWhyNot
                 ASSERT_EQ(Counts(id)[dir],
                           raised ? std::max(to.Counts[dir], to.Orders[dir]) : to.Counts[dir]);
             }
-            ASSERT_LE(Diagonal(after), 2 * Diagonal(before));
+            ASSERT_LE(Diagonal(after), 1.5 * Diagonal(before)) << "half as large again at most";
         } else {
             ASSERT_THAT(told, testing::MatchesRegex("Nothing changed: [^\n]*\n"));
             ASSERT_FALSE(promised) << told;

@@ -131,7 +131,7 @@ TEST_F(ShapeEdits, ThreeCirclesLoftToAClosedTube) {
     Scene.Loft(9);
     const int tube = Scene.CurrentID;
     ASSERT_THAT(Scene.GetIDS(), ElementsAre(tube));
-    EXPECT_EQ(Scene.SelectionTotal(), 0);
+    EXPECT_THAT(Scene.Selection(), ElementsAre(tube));
     EXPECT_THAT(Knots(tube, DirU), ElementsAre(0, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 8, 8, 8));
     EXPECT_THAT(Knots(tube, DirV), ElementsAre(0, 0, 0, 1, 1, 1));
 
@@ -239,6 +239,15 @@ TEST_F(ShapeEdits, WhatIsTooLargeIsRefused) {
     Scene.Edge(longCurve, EdgeFirstColumn, true);
     Scene.Edge(Add(PrimitiveCurve), EdgeFirstColumn, true);
     ExpectRefused(longCurve, [&] { Scene.Blend(false); });
+}
+
+TEST_F(ShapeEdits, TooFewSectionsOrFlaggedEdgesAreRefused) {
+    const int a = Add(PrimitiveSurface), b = Add(PrimitiveCurve);
+    ExpectRefused(a, [&] { Scene.Loft(2); });
+    ExpectRefused(a, [&] { Scene.Blend(false); });
+    Scene.Edge(b, EdgeFirstColumn, true);
+    ExpectRefused(b, [&] { Scene.Blend(true); });
+    EXPECT_TRUE(Scene.Edge(b, EdgeFirstColumn)) << "a refused blend keeps the flags";
 }
 
 TEST_F(ShapeEdits, AnyChainOfEditsOnAnyKnotsStaysFinite) {
