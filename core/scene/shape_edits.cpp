@@ -11,16 +11,15 @@ namespace {
 
 /// The boundary line whose points, and no others, are selected. On a curve, whose lines coincide, the order
 /// of the tests decides: all its points are its last column, so extruding them makes a strip.
-std::optional<BoundaryEdge> SelectedBoundary(const Object_NURBS* object) {
-    if (!object) return std::nullopt;
-    const auto selected = std::ranges::count(object->ACT, true);
+Refusable<BoundaryEdge> SelectedBoundary(const Object_NURBS& object) {
+    const auto selected = std::ranges::count(object.ACT, true);
     for (BoundaryEdge edge : {EdgeLastColumn, EdgeFirstColumn, EdgeFirstRow, EdgeLastRow}) {
-        const GridLine line = EdgeLine(object->Length, edge);
+        const GridLine line = EdgeLine(object.Length, edge);
         int onLine = 0;
-        for (int k = 0; k < line.Count; ++k) onLine += object->ACT[line[k]];
+        for (int k = 0; k < line.Count; ++k) onLine += object.ACT[line[k]];
         if (onLine == line.Count && onLine == selected) return edge;
     }
-    return std::nullopt;
+    return Refuse("the selected points must be one whole boundary row or column, and nothing else");
 }
 
 /// Moves the boundary at `edge` out by one line, a copy of the old one (+1), or in by one line (-1). Every
@@ -48,8 +47,10 @@ void MoveBoundary(Object_NURBS& object, BoundaryEdge edge, int lines) {
 
 bool Object_Manager::Extrude(int id) {
     Object_NURBS* object = Find(id);
-    const std::optional<BoundaryEdge> edge = SelectedBoundary(object);
-    if (!edge || !Say(NetFits(object->Length[Along(*edge)], object->Length[Across(*edge)] + 1))) return false;
+    if (!object) return false;
+    Refusable<BoundaryEdge> edge = SelectedBoundary(*object);
+    if (!edge) return Say(edge.Refusal);
+    if (!Say(NetFits(object->Length[Along(*edge)], object->Length[Across(*edge)] + 1))) return false;
 
     MoveBoundary(*object, *edge, +1);
     for (double& weight : object->Weights) weight = float(weight);
@@ -60,8 +61,9 @@ bool Object_Manager::Extrude(int id) {
 
 bool Object_Manager::DeExtrude(int id) {
     Object_NURBS* object = Find(id);
-    const std::optional<BoundaryEdge> edge = SelectedBoundary(object);
-    if (!edge) return false;
+    if (!object) return false;
+    Refusable<BoundaryEdge> edge = SelectedBoundary(*object);
+    if (!edge) return Say(edge.Refusal);
     const Direction across = Across(*edge);
     if (object->Length[across] == 1) return Say(Refuse("the only row or column of a net can't be removed"));
 

@@ -27,9 +27,8 @@ void PWM_Menu::QuitMenuCallback(int) {
 
 void PWM_Menu::ExtrudeMenuCallback(int) {
     Object_Manager& scene = Close();
-    scene.Extrude(scene.CurrentID);
     // The new line lies on the old one until it is pulled out, which the first motion begins.
-    scene.Transform.Start(ModeGrab, /*pointer=*/std::nullopt);
+    if (scene.Extrude(scene.CurrentID)) scene.Transform.Start(ModeGrab, /*pointer=*/std::nullopt);
 }
 
 void PWM_Menu::DeleteMenuCallback(int) {

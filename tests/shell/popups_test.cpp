@@ -51,6 +51,21 @@ TEST_F(Popups, AnExtrudedRowFollowsThePointerUntilAClickAndCanBeDeleted) {
     EXPECT_EQ(Counts(id), (GridSize{4, 4}));
 }
 
+TEST_F(Popups, AnExtrusionThatCantBeMadeSaysWhyAndPullsNothing) {
+    const int id = Add(PrimitiveSurface);
+    EditPoints({5});  // inside the net
+    const Point3d before = Scene.CP(id, 5);
+    KeyAt(InView, SDLK_e);
+    testing::internal::CaptureStderr();
+    Choose();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::StartsWith("Nothing changed: "));
+    Move(ViewCenter);
+    Move(InView);
+    EXPECT_FALSE(Scene.Transform.Kind());
+    EXPECT_EQ(Counts(id), (GridSize{4, 4}));
+    EXPECT_EQ(Scene.CP(id, 5), before);
+}
+
 TEST_F(Popups, DeleteTakesTheActiveObjectsAndClearTakesAll) {
     const int kept = Add(PrimitiveCurve);
     Add(PrimitiveTube);

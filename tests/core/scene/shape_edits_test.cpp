@@ -63,8 +63,8 @@ TEST_F(ShapeEdits, OnlyAWholeBoundaryAndNothingElseExtrudes) {
     const int surface = Add(PrimitiveSurface);
     for (const std::vector<int>& points : {std::vector<int>{}, {0, 1, 2}, {0, 1, 2, 3, 4}, {4, 5, 6, 7}}) {
         SelectPoints(surface, points);
-        EXPECT_FALSE(Scene.Extrude(surface));
-        EXPECT_FALSE(Scene.DeExtrude(surface));
+        ExpectRefused(surface, [&] { EXPECT_FALSE(Scene.Extrude(surface)); });
+        ExpectRefused(surface, [&] { EXPECT_FALSE(Scene.DeExtrude(surface)); });
     }
 
     const int curve = Add(PrimitiveCurve);
