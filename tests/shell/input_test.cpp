@@ -264,6 +264,24 @@ TEST_F(Input, TheWheelAndTheButtonsBesideItPressNothing) {
     EXPECT_EQ(Scene.ObjNum(), 0);
 }
 
+TEST_F(Input, AMotionIsADragWhileAnyButtonIsDown) {
+    for (auto [first, second] :
+         {std::pair{SDL_BUTTON_LEFT, SDL_BUTTON_MIDDLE}, {SDL_BUTTON_MIDDLE, SDL_BUTTON_LEFT}}) {
+        SCOPED_TRACE(first);
+        Move(InMainPanel);
+        Down(SDL_BUTTON_LEFT);
+        Down(SDL_BUTTON_MIDDLE);
+        Up(first);
+        // Keys are pressed where the pointer last moved with no button down.
+        Move(InView);
+        Key(SDLK_F3);
+        EXPECT_TRUE(Panes(PaneMainPanel).empty());
+        EXPECT_EQ(Panes(PaneModelView).size(), 1u);
+        Up(second);
+        Key(SDLK_ESCAPE);
+    }
+}
+
 TEST_F(Input, AHeldKeyMakesNothingTwiceButGoesOnZoomingTurningAndTyping) {
     const auto hold = [&](SDLKey key, int modifiers = KMOD_NONE, int presses = 3) {
         for (int press = 0; press < presses; ++press) KeyDown(key, modifiers, key < SDLK_DELETE ? key : 0);
