@@ -3,7 +3,6 @@
 #include <sys/select.h>
 
 #include <deque>
-#include <utility>
 
 #include "platform/key_table.h"
 #include "platform/x_window.h"
@@ -15,17 +14,10 @@ namespace {
 constexpr timespec LongestSleep{0, 50'000'000}, LongestSleepWithAKeyHeld{0, 10'000'000};
 
 std::deque<SDL_Event> Pending;
-int Modifiers = KMOD_NONE;  ///< As SDL had them at the last event.
+int Passed = KMOD_NONE;  ///< The modifiers whose presses have been passed on, and not yet their releases.
 
 int Keep(const SDL_Event* event) {
-    // During Alt+Tab the window manager takes the keyboard, and may give it back without the focus having
-    // moved. SDL 1.2 then finds out that Alt is up, but makes no event of it.
-    const int before = std::exchange(Modifiers, SDL_GetModState());
-    for (const auto& [key, bit] : KeyTable::Modifiers)
-        if (before & ~Modifiers & bit && event->type != SDL_KEYUP)
-            Pending.push_back({.key = {SDL_KEYUP, 0, SDL_RELEASED, {0, key, SDLMod(Modifiers), 0}}});
-
-    Pending.push_back(*event);
+    EventQueue::Take(*event);
     return 0;  // SDL needn't keep it
 }
 
@@ -37,6 +29,28 @@ bool AnyPending() {
 }  // namespace
 
 void EventQueue::Start() { SDL_SetEventFilter(Keep); }
+
+// SDL's record of the modifiers is right, but its events don't always say so. During Alt+Tab the window
+// manager takes the keyboard, and may give it back once Alt is up: SDL 1.2 then finds out with no event, and
+// sdl12-compat goes on repeating the press. And SDL may have read the whole of a pass when it hands over the
+// first event, so a press can come after its key is known to be up again.
+void EventQueue::Take(const SDL_Event& event) {
+    const int held = SDL_GetModState();
+    const bool press = event.type == SDL_KEYDOWN, release = event.type == SDL_KEYUP;
+    const int own = press || release ? KeyTable::ModifierBit(event.key.keysym.sym) : 0;
+    for (const auto& [key, bit] : KeyTable::Modifiers) {
+        if (!(Passed & ~held & bit) || (release && own == bit)) continue;
+        Pending.push_back({.key = {SDL_KEYUP, 0, SDL_RELEASED, {0, key, SDLMod(held), 0}}});
+        Passed &= ~bit;
+    }
+
+    if (press && own) {
+        if (!(held & own)) return;  // no news: it is up already
+        Passed |= own;
+    }
+    if (release) Passed &= ~own;
+    Pending.push_back(event);
+}
 
 std::optional<SDL_Event> EventQueue::Poll() {
     if (!AnyPending()) return std::nullopt;

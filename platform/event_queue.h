@@ -10,6 +10,9 @@ class EventQueue {
 public:
     /// From now on the events come here. SDL must have been started.
     static void Start();
+    /// Queues an event that SDL has read, after the releases of modifiers that SDL holds to be up but whose
+    /// releases have not come.
+    static void Take(const SDL_Event& event);
     /// The oldest event; nothing if none is pending.
     static std::optional<SDL_Event> Poll();
     /// Until an event is pending. SDL_WaitEvent wakes a hundred times a second to look for input, which in a

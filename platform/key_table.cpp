@@ -1,22 +1,17 @@
 #include "platform/key_table.h"
 
-namespace {
-
-/// 0 for a key that is no modifier.
-int MaskBit(SDLKey key) {
-    for (const auto& [modifier, bit] : KeyTable::Modifiers)
+int KeyTable::ModifierBit(SDLKey key) {
+    for (const auto& [modifier, bit] : Modifiers)
         if (key == modifier) return bit;
     return 0;
 }
 
-}  // namespace
-
 bool KeyTable::Press(SDL_keysym key) {
     const bool repeated = !Held.insert(key.sym).second;
-    if (repeated && MaskBit(key.sym)) return false;
+    if (repeated && ModifierBit(key.sym)) return false;
 
     // A repeat comes with the mask of the first press, and SDL 1.2 leaves a modifier out of its own.
-    key.mod = repeated ? KS.mod : SDLMod(key.mod | MaskBit(key.sym));
+    key.mod = repeated ? KS.mod : SDLMod(key.mod | ModifierBit(key.sym));
     KS = key;
     Repeated = repeated;
     return true;
@@ -25,7 +20,7 @@ bool KeyTable::Press(SDL_keysym key) {
 void KeyTable::Release(SDLKey key) {
     Held.erase(key);
     KS.sym = SDLK_UNKNOWN;
-    KS.mod = SDLMod(KS.mod & ~MaskBit(key));
+    KS.mod = SDLMod(KS.mod & ~ModifierBit(key));
 }
 
 void KeyTable::ReleaseAll() {

@@ -18,6 +18,9 @@ public:
     static inline SDL_keysym KS{};
     static inline bool Repeated = false;  ///< That key has been down since an earlier press.
 
+    /// Its bit in a modifier mask; 0 for a key that is no modifier.
+    static int ModifierBit(SDLKey key);
+
     /// False if the press is no news: a modifier that repeats, as it does on sdl12-compat.
     static bool Press(SDL_keysym key);
     static void Release(SDLKey key);

@@ -10,6 +10,9 @@ bool Video::Start() {
     setenv("SDL_VIDEODRIVER", "x11", /*overwrite=*/false);
     // To scale the picture, sdl12-compat sends all drawing to a buffer that only a swap brings to the screen.
     setenv("SDL12COMPAT_OPENGL_SCALING", "0", /*overwrite=*/true);
+    // SDL 2 under sdl12-compat drops a click that it reads within a few milliseconds of the focus coming
+    // back, which is every click that waited behind Alt+Tab for a busy pass to end. SDL 1.2 drops none.
+    setenv("SDL_MOUSE_FOCUS_CLICKTHROUGH", "1", /*overwrite=*/true);
     if (SDL_Init(SDL_INIT_VIDEO) < 0) return false;
 
     const SDL_VideoInfo& desktop = *SDL_GetVideoInfo();

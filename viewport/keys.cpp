@@ -16,15 +16,14 @@ constexpr Point3d FrontView{-90, 0, 0}, SideView{0, -90, -90};
 
 ResponseFlags ModelView::Key(int x, int y) {
     if (KeyTable::KS.sym == SDLK_ESCAPE) return Cancel();
-    // A held key goes on turning and zooming, but starts nothing a second time.
-    if (KeyTable::KS.sym == SDLK_b && !KeyTable::Repeated) return StartBorder();
+    if (KeyTable::KS.sym == SDLK_b) return StartBorder();
     // Under the rubber band the picture stands still, so it must go on showing what the band will pick.
     if (Manager->Mode(ModeBorder)) return ResponseNone;
 
     CameraKey();
     // What a transform moves is settled by its first step.
     if (!Manager->Transform.HasMoved()) VertexKey();
-    return Manager->CurrentID && !KeyTable::Repeated ? TransformKey(x, y) : ResponseNone;
+    return Manager->CurrentID ? TransformKey(x, y) : ResponseNone;
 }
 
 void ModelView::CameraKey() {

@@ -70,7 +70,7 @@ void EventLoop::PointAt(Sint16 x, Sint16 y) {
 }
 
 void EventLoop::Motion() {
-    if (ButtonHeld) return Wm.Motion(X, Y);
+    if (!Buttons.empty()) return Wm.Motion(X, Y);
     LastX = X;
     LastY = Y;
     Wm.PassiveMotion(X, Y);
@@ -82,7 +82,6 @@ void EventLoop::Button(int button, int state) {
     else if (!Buttons.erase(button))
         return;  // its drag has been ended already
     Wm.Mouse(button, state, X, Y);
-    ButtonHeld = state == SDL_PRESSED;
 }
 
 void EventLoop::LoseFocus() {

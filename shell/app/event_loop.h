@@ -34,8 +34,7 @@ private:
     PWM& Wm;
     bool FullScreen;
     std::optional<WindowSize> NewSize;  ///< Setting the mode for each one of a pass would make more of them.
-    std::set<int> Buttons;              ///< Those that are down.
-    bool ButtonHeld = false;            ///< After the last event of any button.
+    std::set<int> Buttons;              ///< Those that are down. The pointer drags while any is.
     int X = 0, Y = 0;                   ///< The pointer.
     int LastX = 0, LastY = 0;           ///< At the last motion with no button held. Keys are pressed there.
 };

@@ -41,8 +41,7 @@ bool Application::GlobalKey(int x, int y) {
 
     const Binding* binding = std::ranges::find(bindings, KeyTable::KS.sym, &Binding::Key);
     if (binding == std::end(bindings) || (binding->NeedsShift && !shift)) return false;
-    // Each of them opens or closes something, which a held key must not do again.
-    if (!KeyTable::Repeated) binding->Action();
+    binding->Action();
     return true;
 }
 

@@ -1,6 +1,8 @@
 // Which pane gets an event, and what becomes of its reply.
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "platform/key_table.h"
 #include "shell/wm/window_manager.h"
 #include "viewport/cursors.h"
@@ -12,6 +14,9 @@ std::pair<int, int> Origin(const PWM_Base& pane) {
     return pane.Type == PaneBar ? std::pair{0, 0} : std::pair{pane.X, pane.Y};
 }
 
+/// Those whose every step is worth taking again while they are held: the keys that zoom and turn the view.
+constexpr SDLKey SteppingKeys[] = {SDLK_KP_MINUS, SDLK_KP_PLUS, SDLK_KP2, SDLK_KP4, SDLK_KP6, SDLK_KP8};
+
 }  // namespace
 
 PWM_Base* PWM::PaneAt(int x, int y) const {
@@ -21,8 +26,16 @@ PWM_Base* PWM::PaneAt(int x, int y) const {
 
 PWM_Base* PWM::Receiver(int x, int y) const { return Captured ? List.GetWindowPtr(CaptureID) : PaneAt(x, y); }
 
+// A held key goes on typing, zooming and turning. Any other opens, starts or switches something, which it
+// does once per press however long it is held, so that where it ends is not left to chance.
+bool PWM::ActsAgain(int x, int y) const {
+    const PWM_Base* pane = Receiver(x, y);
+    return (pane && pane->Editing()) ||
+           std::ranges::find(SteppingKeys, KeyTable::KS.sym) != std::end(SteppingKeys);
+}
+
 void PWM::Key(int x, int y, bool pressed) {
-    if (!pressed) return;
+    if (!pressed || (KeyTable::Repeated && !ActsAgain(x, y))) return;
     SelfDestructCheck();
     PointerX = x;
     PointerY = y;

@@ -118,6 +118,8 @@ private:
     PWM_Base* PaneAt(int x, int y) const;
     /// The pane that has captured input, or else the one at (x, y).
     PWM_Base* Receiver(int x, int y) const;
+    /// Whether the key in KeyTable::KS, held down at (x, y), acts again at each repeat.
+    bool ActsAgain(int x, int y) const;
     /// Hands a motion to its pane at once if `now`, and otherwise keeps it in place of the one before.
     void Offer(const PointerMotion& motion, bool now);
     void Hover(PWM_Base& pane);

@@ -61,6 +61,39 @@ TEST_P(OnADesktop, ButtonsWorkAfterAltTabAndBack) {
     ExpectButtonsToWork();
 }
 
+TEST_P(OnADesktop, ARenderCanBeCancelledAfterAltTabAwayAndBackWhileItRuns) {
+    const OtherWindow other;
+    Launch();
+    Program->TurnTo(4);
+    Program->Click(Modeller::InMainPanel(225, 45));  // one thread
+    Program->Click(Modeller::InMainPanel(150, 47));  // 16 rays
+    Program->Drag({450, 426}, {560, 426});           // 512 pixels
+
+    // The program is busy until the render ends, so nothing waits for its answer.
+    const auto clickAt = [&](Spot at) {
+        const Rect frame = Program->Frame();
+        Xdotool({"mousemove", std::to_string(frame.X + at.X), std::to_string(frame.Y + at.Y), "click", "1"});
+    };
+    const auto altTab = [&] {
+        Xdotool({"keydown", "alt", "key", "Tab"});
+        Xdotool({"keyup", "alt"});
+    };
+    constexpr Rgb ButtonBlue{128, 144, 160};
+    constexpr Spot CancelRender{150, 523};
+    const auto showsCancel = [&](const Picture& now) {
+        return now.At(CancelRender.X, CancelRender.Y) == ButtonBlue;
+    };
+    clickAt(Modeller::InMainPanel(90, 25));
+    Expect("the render", showsCancel);
+    altTab();
+    WaitUntil("the other window to have the keyboard", [&] { return other.HasFocus(); });
+    altTab();
+    WaitUntil("the keyboard back", [&] { return !other.HasFocus(); });
+
+    clickAt(CancelRender);
+    Expect("the render page", [&](const Picture& now) { return !showsCancel(now); });
+}
+
 TEST_P(OnADesktop, TheWindowEndsAtTheSizeThatItsCornerIsDraggedTo) {
     Launch();
     const Spot grip{Modeller::Width - 5, Modeller::Height + 2};

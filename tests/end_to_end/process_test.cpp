@@ -113,10 +113,13 @@ TEST_P(RunningProgram, SeldomWakesWhileIdleYetRepeatsAHeldKey) {
     program->Await("20 more naps", [&, last = program->Sleeps() + 20] { return program->Sleeps() > last; });
     EXPECT_GT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
 
-    Xdotool({"keydown", "z"});
-    program->Await("the shaded view", [&] { return program->Screenshot() != wireFrame; });
-    program->Await("the key to repeat", [&] { return program->Screenshot() == wireFrame; });
-    Xdotool({"keyup", "z"});
+    Xdotool({"keydown", "KP_Add"});
+    program->Await("a step nearer", [&] { return program->Screenshot() != wireFrame; });
+    program->Await("the key to repeat", [&, first = program->Screenshot()] {
+        const Picture now = program->Screenshot();
+        return now != first && now != wireFrame;
+    });
+    Xdotool({"keyup", "KP_Add"});
     EXPECT_EQ(program->Quit(), QuitAfter());
 }
 

@@ -1,3 +1,4 @@
+#include "core/math/plexara_math.h"
 #include "files/file_io.h"
 #include "platform/retained_frame.h"
 #include "shell/panes/model_view_pane.h"
@@ -263,9 +264,27 @@ TEST_F(Input, TheWheelAndTheButtonsBesideItPressNothing) {
     EXPECT_EQ(Scene.ObjNum(), 0);
 }
 
-TEST_F(Input, AHeldKeyMakesNothingTwiceButGoesOnZoomingAndTyping) {
-    const auto hold = [&](SDLKey key, int modifiers = KMOD_NONE) {
-        for (int press = 0; press < 3; ++press) KeyDown(key, modifiers, key < SDLK_DELETE ? key : 0);
+TEST_F(Input, AMotionIsADragWhileAnyButtonIsDown) {
+    for (auto [first, second] :
+         {std::pair{SDL_BUTTON_LEFT, SDL_BUTTON_MIDDLE}, {SDL_BUTTON_MIDDLE, SDL_BUTTON_LEFT}}) {
+        SCOPED_TRACE(first);
+        Move(InMainPanel);
+        Down(SDL_BUTTON_LEFT);
+        Down(SDL_BUTTON_MIDDLE);
+        Up(first);
+        // Keys are pressed where the pointer last moved with no button down.
+        Move(InView);
+        Key(SDLK_F3);
+        EXPECT_TRUE(Panes(PaneMainPanel).empty());
+        EXPECT_EQ(Panes(PaneModelView).size(), 1u);
+        Up(second);
+        Key(SDLK_ESCAPE);
+    }
+}
+
+TEST_F(Input, AHeldKeyMakesNothingTwiceButGoesOnZoomingTurningAndTyping) {
+    const auto hold = [&](SDLKey key, int modifiers = KMOD_NONE, int presses = 3) {
+        for (int press = 0; press < presses; ++press) KeyDown(key, modifiers, key < SDLK_DELETE ? key : 0);
         KeyUp(key);
     };
     Add(PrimitiveCurve);
@@ -273,7 +292,42 @@ TEST_F(Input, AHeldKeyMakesNothingTwiceButGoesOnZoomingAndTyping) {
     EXPECT_EQ(Scene.ObjNum(), 2);
     hold(SDLK_KP_MINUS);
     EXPECT_NEAR(View().Distance, -20 * std::pow(1.025, 3), 1e-4);
+    hold(SDLK_KP_PLUS, KMOD_NONE, 6);
+    EXPECT_NEAR(View().Distance, -20 / std::pow(1.025, 3), 1e-4);
 
+    // An even number of presses, so that a switch that flips at each of them ends where it began.
+    const struct {
+        const char* Name;
+        std::function<bool()> State;
+        std::function<void()> Hold;
+    } switches[] = {
+        {"z", [&] { return View().Shaded; }, [&] { hold(SDLK_z, KMOD_NONE, 4); }},
+        {"Shift+Tab, Shift let go first", [&] { return Scene.Mode(ModeEdit); },
+         [&] {
+             KeyDown(SDLK_LSHIFT, KMOD_LSHIFT);
+             KeyDown(SDLK_TAB, KMOD_LSHIFT);
+             KeyUp(SDLK_LSHIFT);
+             hold(SDLK_TAB, KMOD_NONE, 3);
+         }},
+        {"Tab", [&] { return Scene.Mode(ModeEdit); }, [&] { hold(SDLK_TAB, KMOD_NONE, 4); }},
+        {"a", [&] { return Scene.ActiveVertices(Scene.CurrentID); }, [&] { hold(SDLK_a, KMOD_NONE, 4); }},
+        {"keypad 5", [&] { return View().Orthographic; }, [&] { hold(SDLK_KP5, KMOD_NONE, 4); }},
+        {"keypad *", [&] { return View().ShowAxes; }, [&] { hold(SDLK_KP_MULTIPLY, KMOD_NONE, 4); }},
+    };
+    for (const auto& [name, state, holdIt] : switches) {
+        SCOPED_TRACE(name);
+        const bool before = state();
+        holdIt();
+        EXPECT_NE(state(), before);
+    }
+
+    // From the top view, each step turns by 10 degrees about the world's z axis or the screen's x axis.
+    for (auto [key, diagonal] : {std::pair{SDLK_KP4, 0}, {SDLK_KP6, 0}, {SDLK_KP2, 5}, {SDLK_KP8, 5}}) {
+        SCOPED_TRACE(key);
+        Key(SDLK_KP7);
+        hold(key);
+        EXPECT_NEAR(View().ViewMatrix[diagonal], std::cos(PlexaraMath::DtoR(30)), 1e-6);
+    }
     hold(SDLK_k);
     ASSERT_EQ(PopupCount(), 1);
     Press("1:");

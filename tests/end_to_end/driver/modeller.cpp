@@ -66,6 +66,22 @@ Desktop::Desktop() {
     Openbox->Await("Openbox to start", [&] { return std::filesystem::exists(Settings / "ready"); });
 }
 
+OtherWindow::OtherWindow() : Server(Connect(), XCloseDisplay) {
+    Display* display = Server.get();
+    const int screen = DefaultScreen(display);
+    ID = XCreateSimpleWindow(display, RootWindow(display, screen), 0, 0, 200, 150, 0,
+                             BlackPixel(display, screen), WhitePixel(display, screen));
+    XMapWindow(display, ID);
+    XSync(display, False);
+}
+
+bool OtherWindow::HasFocus() const {
+    ::Window focus = 0;
+    int revertTo = 0;
+    XGetInputFocus(Server.get(), &focus, &revertTo);
+    return focus == ID;
+}
+
 void Xdotool(const Arguments& command) {
     if (const auto [status, out, err] = Process("xdotool", command).Finish(); status != 0)
         throw std::runtime_error("xdotool " + command.front() + " failed: " + err);

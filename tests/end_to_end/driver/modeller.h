@@ -31,6 +31,17 @@ private:
     std::optional<Process> Openbox;
 };
 
+/// A plain window of another client, which the keyboard can be given to.
+class OtherWindow {
+public:
+    OtherWindow();
+    bool HasFocus() const;
+
+private:
+    const std::shared_ptr<struct _XDisplay> Server;
+    unsigned long ID = 0;
+};
+
 /// The buttons as X numbers them.
 enum PointerButton { PointerLeft = 1, PointerRight = 3 };
 

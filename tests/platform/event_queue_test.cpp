@@ -1,0 +1,70 @@
+#include "platform/event_queue.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+SDL_Event KeyEvent(Uint8 type, SDLKey key) {
+    const Uint8 state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    return {.key = {type, 0, state, {0, key, KMOD_NONE, 0}}};
+}
+
+const SDL_Event Click{.button = {SDL_MOUSEBUTTONDOWN, 0, SDL_BUTTON_LEFT, SDL_PRESSED, 10, 10}};
+
+/// An event as SDL hands it over, and the modifiers that SDL holds to be down by then.
+struct Step {
+    int Held;
+    SDL_Event Event;
+};
+
+/// The type of each event that comes out, and its key if it has one.
+using Sequence = std::vector<std::pair<int, int>>;
+
+Sequence Through(const std::vector<Step>& steps) {
+    for (const auto& [held, event] : steps) {
+        SDL_SetModState(SDLMod(held));
+        EventQueue::Take(event);
+    }
+    Sequence out;
+    while (const auto event = EventQueue::Poll()) {
+        const bool key = event->type == SDL_KEYDOWN || event->type == SDL_KEYUP;
+        out.emplace_back(event->type, key ? event->key.keysym.sym : 0);
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(EventQueue, AModifierThatSdlHoldsToBeUpIsReleasedOnceWhateverCameMeanwhile) {
+    const struct {
+        const char* Name;
+        std::vector<Step> Steps;
+        Sequence Expected;
+    } cases[] = {
+        {"before another key's release",
+         {{KMOD_LALT, KeyEvent(SDL_KEYDOWN, SDLK_LALT)},
+          {KMOD_LALT, KeyEvent(SDL_KEYDOWN, SDLK_TAB)},
+          {KMOD_NONE, KeyEvent(SDL_KEYUP, SDLK_TAB)}},
+         {{SDL_KEYDOWN, SDLK_LALT}, {SDL_KEYDOWN, SDLK_TAB}, {SDL_KEYUP, SDLK_LALT}, {SDL_KEYUP, SDLK_TAB}}},
+        {"by its own release alone",
+         {{KMOD_LALT, KeyEvent(SDL_KEYDOWN, SDLK_LALT)}, {KMOD_NONE, KeyEvent(SDL_KEYUP, SDLK_LALT)}},
+         {{SDL_KEYDOWN, SDLK_LALT}, {SDL_KEYUP, SDLK_LALT}}},
+        {"in place of a repeat",
+         {{KMOD_LALT, KeyEvent(SDL_KEYDOWN, SDLK_LALT)},
+          {KMOD_NONE, KeyEvent(SDL_KEYDOWN, SDLK_LALT)},
+          {KMOD_NONE, Click}},
+         {{SDL_KEYDOWN, SDLK_LALT}, {SDL_KEYUP, SDLK_LALT}, {SDL_MOUSEBUTTONDOWN, 0}}},
+        {"with no press, if SDL had let it go by the time the press came",
+         {{KMOD_NONE, KeyEvent(SDL_KEYDOWN, SDLK_LALT)},
+          {KMOD_NONE, Click},
+          {KMOD_NONE, KeyEvent(SDL_KEYUP, SDLK_LALT)}},
+         {{SDL_MOUSEBUTTONDOWN, 0}, {SDL_KEYUP, SDLK_LALT}}},
+    };
+    for (const auto& [name, steps, expected] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Through(steps), expected);
+    }
+}
