@@ -4,6 +4,7 @@
 // Setters ignore numbers that are not finite. Indexes of points and knots are trusted.
 #pragma once
 
+#include <algorithm>
 #include <bitset>
 #include <span>
 #include <string>
@@ -68,7 +69,7 @@ public:
     void DeactivateAllo();
     /// The selected objects, the one selected last first.
     std::vector<int> Selection() const;
-    int SelectionTotal() const { return std::ssize(Selection()); }
+    int SelectionTotal() const { return std::ranges::count_if(*CurrentList, &Object_NURBS::IsSelected); }
 
     // Control points, their selection and their weights (control_points.cpp). Setters that take a Point3d by
     // themselves, and H, only store: they are for building a new object, which is due for evaluation anyway.
