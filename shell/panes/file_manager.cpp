@@ -11,7 +11,7 @@ constexpr struct {
     FileType Type;
 } Formats[] = {{"nurbs", FileNative}, {"3dm", File3DM}, {"DXF", FileDXF}};
 
-constexpr const char* TooLong = "That path is too long";
+constexpr const char* TooLong = "Path too long";
 
 /// With exactly one slash at its end, except that the root is empty.
 std::string AsDirectory(std::string path) {
