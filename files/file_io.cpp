@@ -64,7 +64,7 @@ FileResult FileIO::SaveFile(const std::string& path, Object_Manager* manager, Ma
 
 FileResult FileIO::OpenFile(const std::string& path, Object_Manager* manager, MaterialList* materials,
                             FileType type) {
-    // A reader keeps what it has read whole before a failure, and the reason has to say so.
+    // A reader keeps what it has read whole before a failure, so the reason says what that was.
     const Contents before(*manager, *materials);
     const FileResult result = Read(path, manager, materials, type);
     const std::string gained = result ? "" : Gained(before, Contents(*manager, *materials));
