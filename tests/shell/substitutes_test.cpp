@@ -154,10 +154,10 @@ TEST_F(FileManager, APathTooLongForTheInputIsNotCutToAnotherName) {
 }
 
 TEST_F(FileManager, APathTypedPastTheLimitSaysSoAndIsNeitherLoadedNorSaved) {
-    // The field starts with the folder, and the name takes it 10 characters past the limit.
+    // The field starts with the folder, and the name takes it 10 characters past the limit. What it keeps is
+    // its prefix and 255 characters.
     const std::string name = std::string(PTK_Base::MaxTextLength - (Folder / "").size() + 5, 'c') + ".nurbs";
-    const std::string cut =
-        (Folder / name).substr(0, 1 + PTK_Base::MaxTextLength);  // the prefix and the text
+    const std::string cut = (Folder / name).substr(0, 1 + PTK_Base::MaxTextLength);
     WriteFile(cut, "old");
     for (auto [key, button] : {std::pair{SDLK_F1, "Load File"}, {SDLK_F2, "Save File"}}) {
         SCOPED_TRACE(button);
