@@ -14,7 +14,8 @@ public:
     /// If it fails, whatever was at `path` is still there.
     static FileResult SaveFile(const std::string& path, Object_Manager* manager, MaterialList* materials,
                                FileType type);
-    /// Adds to the scene. If it fails, what was read whole before the failure stays.
+    /// Adds to the scene. If it fails, what was read whole before the failure stays, and the reason says what
+    /// that is.
     static FileResult OpenFile(const std::string& path, Object_Manager* manager, MaterialList* materials,
                                FileType type);
 

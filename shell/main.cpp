@@ -32,8 +32,9 @@ void NameWindow() {
 int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);  // progress lines reach a pipe as they are printed
     std::signal(SIGPIPE, SIG_IGN);             // and one that is closed doesn't cost the user the scene
-    const std::optional<Options> options = ParseCommandLine({argv + 1, argv + argc});
-    if (!options) return EXIT_SUCCESS;
+    const auto parsed = ParseCommandLine({argv + 1, argv + argc});
+    if (const ExitStatus* status = std::get_if<ExitStatus>(&parsed)) return *status;
+    const Options& options = std::get<Options>(parsed);
 
     std::atexit(SDL_Quit);
     if (!Video::Start()) {
@@ -46,17 +47,17 @@ int main(int argc, char** argv) {
     EventQueue::Start();
 
     PWM1 = new Application;
-    EventLoop loop(*PWM1, options->FullScreen);
+    EventLoop loop(*PWM1, options.FullScreen);
     NameWindow();
     SDL_EnableKeyRepeat(KeyRepeatDelayMs, KeyRepeatIntervalMs);
-    if (!loop.SetMode(options->ScreenWidth, options->ScreenHeight)) return EXIT_FAILURE;
+    if (!loop.SetMode(options.ScreenWidth, options.ScreenHeight)) return EXIT_FAILURE;
     SDL_EnableUNICODE(1);
     XWindow::RepeatWithoutReleases();
     XWindow::EndWhenTheServerGoes();
     Cursors::SetCursor(CursorArrow);
 
     const SDL_Surface& screen = *SDL_GetVideoSurface();
-    PWM1->Init(screen.w, screen.h, FileIO::GetCwd(), options->CommandLineFile);
+    PWM1->Init(screen.w, screen.h, FileIO::GetCwd(), options.CommandLineFile);
     SDL_WarpMouse(screen.w / 2, screen.h / 2);
     loop.FitWindow();
     PWM1->Update();

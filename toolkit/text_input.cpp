@@ -10,12 +10,14 @@
 
 void PTK_TextInput::SetText(std::string_view text) {
     Text = text.substr(0, MaxTextLength);
+    Overflowed = text.size() > MaxTextLength;
     Cursor = Text.size();
     MarkDirty();
 }
 
 void PTK_TextInput::Value(float value) {
     Text = ValueText = Format("%f", value);
+    Overflowed = false;
     MarkDirty();
 }
 
@@ -63,13 +65,18 @@ void PTK_TextInput::Key() {
         case SDLK_RETURN:
         case SDLK_KP_ENTER: EndEditing(); break;
         case SDLK_BACKSPACE:
-            if (Cursor > 0) Text.erase(--Cursor, 1);
+            if (Cursor > 0) {
+                Text.erase(--Cursor, 1);
+                Overflowed = false;
+            }
             break;
         case SDLK_LEFT: --Cursor; break;
         case SDLK_RIGHT: ++Cursor; break;
         default:
-            const char character = PTK_Text::Typed();
-            if (character && Text.size() < MaxTextLength) Text.insert(Cursor++, 1, character);
+            if (const char character = PTK_Text::Typed()) {
+                Overflowed = Text.size() >= MaxTextLength;
+                if (!Overflowed) Text.insert(Cursor++, 1, character);
+            }
     }
     ClampCursor();
 }

@@ -11,6 +11,8 @@ public:
     std::string Text;  ///< Typing stops at MaxTextLength.
     std::string Prefix;
     int Cursor = 0;  ///< Where in Text the next character goes.
+    /// It has been given more than it holds, and has taken no edit since: the text is less than was meant.
+    bool Overflowed = false;
 
     PTK_TextInput(PTK_Window* window, Rect bounds) : PTK_Base(window, bounds, WidgetTextInput) {}
 

@@ -85,7 +85,7 @@ FileResult ON_IO::read(const std::string& path, Object_Manager* scene, MaterialL
     Material map;
     for (int position = 0; MaterialRecord & material : archive.Materials) {
         ++position;
-        if (material.Name.empty()) material.Name = Format("Material.%d\n", position);
+        if (material.Name.empty()) material.Name = Format("Material.%d", position);
         const int id = materials->GetFreeID();
         AddMaterial(*materials, id, material);
         if (material.ID != Attributes3dm::NoMaterial) map[material.ID] = id;

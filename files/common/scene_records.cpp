@@ -10,6 +10,13 @@ namespace {
 
 bool FitsFloat(double number) { return std::isfinite(static_cast<float>(number)); }
 
+/// A name is one line. The control characters that a file may hold in one can't be typed, and the font draws
+/// them as gaps, so they are left out; other bytes may be another program's letters, and are kept.
+std::string OneLine(std::string name) {
+    std::erase_if(name, [](unsigned char c) { return c < ' ' || c == 0x7F; });
+    return name;
+}
+
 }  // namespace
 
 FileResult SizeCheck::Admit(GridSize length, std::array<std::int64_t, 2> orders) {
@@ -60,7 +67,7 @@ int AddObject(Object_Manager& scene, const ObjectRecord& object) {
     const int id = scene.CreatePrimitive(PrimitiveCurve);
     scene.MaterialID(id, object.MaterialID);
     if (!object.Active) scene.Active(id, false);
-    scene.UpdateName(id, object.Name);
+    scene.UpdateName(id, OneLine(object.Name));
     scene.COR(id, object.COR);
     scene.ROT(id, object.ROT);
     scene.SIZ(id, object.SIZ);
@@ -89,7 +96,7 @@ std::vector<MaterialRecord> TakeMaterials(MaterialList& materials) {
 }
 
 void AddMaterial(MaterialList& materials, int id, const MaterialRecord& material) {
-    materials.Create(id, material.Name);
+    materials.Create(id, OneLine(material.Name));
     materials.Diff(id) = material.Diffuse;
     materials.Spec(id) = material.Specular;
 }

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -26,15 +27,15 @@ int ToInt(const char* text) { return std::clamp<long>(std::strtol(text, nullptr,
 
 }  // namespace
 
-std::optional<Options> ParseCommandLine(std::span<char* const> arguments) {
-    // Of -v and a mistake, whichever comes last decides.
-    enum { OutcomeRun, OutcomeVersionShown, OutcomeUsageError } outcome = OutcomeRun;
+std::variant<Options, ExitStatus> ParseCommandLine(std::span<char* const> arguments) {
+    // Of -v and a mistake, whichever comes last decides. With neither, the program runs.
+    std::optional<ExitStatus> outcome;
     Options options;
 
     auto next = arguments.begin();
     const auto value = [&]() -> const char* {
         if (next != arguments.end()) return *next++;
-        outcome = OutcomeUsageError;
+        outcome = ExitMistaken;
         return "";
     };
     while (next != arguments.end()) {
@@ -45,15 +46,16 @@ std::optional<Options> ParseCommandLine(std::span<char* const> arguments) {
             options.ScreenHeight = ToInt(value());
         } else if (option == "-l") {
             options.CommandLineFile = value();
-            if (options.CommandLineFile.size() > MaxFileNameLength) outcome = OutcomeUsageError;
+            if (options.CommandLineFile.size() > MaxFileNameLength) outcome = ExitMistaken;
         } else if (option == "-v") {
             std::fputs(Version, stdout);
-            outcome = OutcomeVersionShown;
+            outcome = ExitShown;
         } else {
-            outcome = OutcomeUsageError;
+            outcome = ExitMistaken;
         }
     }
 
-    if (outcome == OutcomeUsageError) std::fputs(Usage, stdout);
-    return outcome == OutcomeRun ? std::optional(options) : std::nullopt;
+    if (outcome == ExitMistaken) std::fputs(Usage, stdout);
+    if (outcome) return *outcome;
+    return options;
 }

@@ -11,6 +11,8 @@ constexpr struct {
     FileType Type;
 } Formats[] = {{"nurbs", FileNative}, {"3dm", File3DM}, {"DXF", FileDXF}};
 
+constexpr const char* TooLong = "Path too long";
+
 /// With exactly one slash at its end, except that the root is empty.
 std::string AsDirectory(std::string path) {
     while (path.ends_with('/')) path.pop_back();
@@ -83,7 +85,7 @@ void PWM_FileManager::ShowPath(const std::string& path) {
     // Cut short, the path would name some other file, and so would the one that was chosen before.
     const bool fits = path.size() <= PTK_Base::MaxTextLength;
     Input->SetText(fits ? path : Path);
-    ShowFailure(fits ? "" : "That path is too long");
+    ShowFailure(fits ? "" : TooLong);
 }
 
 void PWM_FileManager::ShowFailure(std::string text) {
@@ -97,6 +99,7 @@ bool PWM_FileManager::NamesFolder() const {
 }
 
 void PWM_FileManager::Finish(decltype(FileIO::SaveFile)* transfer, const char* verb) {
+    if (Input->Overflowed) return ShowFailure(TooLong);  // the field lacks what it couldn't take
     const std::string file = Input->FullText();
     const FileResult result =
         transfer(file, &Wm.Scene, &Wm.Materials, Formats[FirstActive(TypeButtons)].Type);
@@ -114,6 +117,10 @@ void PWM_FileManager::TextBoxCallback(PTK_CallbackReason reason) {
         Access->Enter(text);
     else if (AsDirectory(text) != Access->Path)
         Access->List(text);
+
+    // A full field says so when it refuses a key, until it takes one again.
+    const bool full = Access->Input->Overflowed;
+    if (reason == ReasonKey && full != (Access->Failure == TooLong)) Access->ShowFailure(full ? TooLong : "");
 }
 
 void PWM_FileManager::ListingCallback(PTK_CallbackReason) {

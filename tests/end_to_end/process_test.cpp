@@ -1,6 +1,7 @@
 // The main program as a process: its command line, its window, and the ways in which it ends.
 #include <chrono>
 #include <csignal>
+#include <tuple>
 
 #include "platform/format.h"
 #include "tests/end_to_end/program_fixture.h"
@@ -17,27 +18,33 @@ const Environment NoDisplay{{"DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", std::
 using CommandLine = ProgramTest;
 
 TEST_F(CommandLine, TheVersionAndTheUsageNeedNoDisplay) {
-    const std::pair<Arguments, std::string> cases[] = {
-        {{"-v"}, Version},
-        {{"--help"}, Usage},
-        {{"-V"}, Usage},
-        {{"scene"}, Usage},
-        {{"-l"}, Usage},
-        {{"-p", "800"}, Usage},
-        {{"-f"}, Usage},
-        {{"oops", "-v"}, Version},
-        {{"-v", "oops"}, Version + Usage},
-        {{"-p", "800", "600", "oops"}, Usage},
-        {{"-p", "800", "600", "-v"}, Version},
-        {{"-p", "-v"}, Usage},  // a value is never taken for an option
-        {{"-v", "-l", std::string(255, 'x')}, Version},
-        {{"-l", std::string(256, 'x')}, Usage},
-        {{"-l", std::string(100000, 'x')}, Usage},
+    // A mistake ends with the status that scripts take for a bad command line, after the version too.
+    constexpr int Shown = 0, Mistaken = 2;
+    const std::tuple<Arguments, int, std::string> cases[] = {
+        {{"-v"}, Shown, Version},
+        {{"--help"}, Mistaken, Usage},
+        {{"-V"}, Mistaken, Usage},
+        {{"scene"}, Mistaken, Usage},
+        {{"-l"}, Mistaken, Usage},
+        {{"-p", "800"}, Mistaken, Usage},
+        {{"-f"}, Mistaken, Usage},
+        {{"oops", "-v"}, Shown, Version},
+        {{"-v", "oops"}, Mistaken, Version + Usage},
+        {{"-p", "800", "600", "oops"}, Mistaken, Usage},
+        {{"-p", "800", "600", "-v"}, Shown, Version},
+        {{"-p", "-v"}, Mistaken, Usage},  // a value is never taken for an option
+        {{"-v", "-l", std::string(255, 'x')}, Shown, Version},
+        {{"-l", std::string(256, 'x')}, Mistaken, Usage},
+        {{"-l", std::string(100000, 'x')}, Mistaken, Usage},
     };
-    for (const auto& [arguments, printed] : cases)
+    for (const auto& [arguments, status, printed] : cases)
         EXPECT_EQ(Process("./.plexarabin", arguments, Home.Path(), NoDisplay).Finish(),
-                  (Outcome{0, printed, ""}))
+                  (Outcome{status, printed, ""}))
             << testing::PrintToString(arguments).substr(0, 80);
+
+    // The launcher becomes the program, and so ends as it does.
+    EXPECT_EQ(RunWith({"-l"}, NoDisplay), (Outcome{Mistaken, Usage, ""}));
+    EXPECT_EQ(RunWith({"-v"}, NoDisplay), (Outcome{Shown, Version, ""}));
 }
 
 TEST_F(CommandLine, AFailureToOpenTheWindowIsOneLineAndStatusOne) {

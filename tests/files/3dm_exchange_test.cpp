@@ -77,7 +77,7 @@ TEST_F(Exchange3dm, FilesOfEveryVersionLoadAsOpenNurbsEvaluatesThem) {
         EXPECT_EQ(scene.Palette.Name(1), "Copper");
         EXPECT_EQ(scene.Palette.Diff(1), (Rgb{200, 100, 0}));
         EXPECT_EQ(scene.Palette.Spec(1), (Rgb{0, 200, 100}));
-        EXPECT_EQ(scene.Palette.Name(2), "Material.2\n");
+        EXPECT_EQ(scene.Palette.Name(2), "Material.2");
     }
 }
 

@@ -110,6 +110,21 @@ TEST_F(Reader3dm, ObjectsFindMaterialsByStoredIndexAndLongNamesAreCut) {
     EXPECT_EQ(scene.Palette.Name(11), longName.substr(0, 255));
 }
 
+TEST_F(Reader3dm, NamesAreOneLineAndAnUnnamedMaterialIsNumbered) {
+    const Nurbs3dm line{{{2, 2, {0, 1}}}, {{}, {{1, 0, 0}}}};
+    const Archive3dm archive{{{0, ""}, {1, "Steel\r\n"}, {2, "Gr\xFCn"}}, {{line, {"pipe\t2\x7f", 1}}}};
+    FileResult result;
+    ByteWriter file(result);
+    WriteArchive(file, archive, "");
+
+    Scene scene;
+    ASSERT_THAT(Load(scene, file.Written()), Succeeds());
+    EXPECT_EQ(scene.Palette.Name(1), "Material.1");
+    EXPECT_EQ(scene.Palette.Name(2), "Steel");
+    EXPECT_EQ(scene.Palette.Name(3), "Gr\xFCn") << "letters of other programs are kept";
+    EXPECT_EQ(scene.GetName(1), "pipe2");
+}
+
 TEST_F(Reader3dm, OtherVersionsAndOtherFilesAreRefused) {
     const std::string file = File(Record(Nested(0)));
     Scene scene;

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "files/common/whole_file.h"
+#include "platform/format.h"
 #include "tests/files/fixture.h"
 
 namespace {
@@ -73,6 +74,44 @@ TEST(Opening, AFileThatIsNoSceneIsRefusedOnItsFirstBytes) {
             EXPECT_THAT(Scene().Open(folder / "file", type), FailsWith("not a")) << start;
             ASSERT_LT(bytesRead() - before, 100'000);
         }
+    }
+}
+
+TEST(Opening, AFileCutShortSaysWhatCameIn) {
+    const auto materialsOf = [](const Scene& scene) {
+        int count = 0;
+        for (int id = 0, more = scene.Palette.GetHead(id); more; more = scene.Palette.GetNext(id)) ++count;
+        return count;
+    };
+    const TempFolder folder;
+    Scene source;
+    source.SceneNotes = "notes";
+    for (PrimitiveCode code : {PrimitiveSphere, PrimitiveTorus, PrimitiveCurve, PrimitiveSurface})
+        source.MaterialID(source.AddPlaced(code), source.AddMaterial("metal", Grey(10), Grey(20)));
+
+    for (FileType type : {FileNative, File3DM}) {
+        SCOPED_TRACE(type);
+        ASSERT_THAT(source.Save(folder / "whole", type), Succeeds());
+        const std::string whole = FileContents(folder / "whole");
+        bool somethingCameIn = false;
+        const std::size_t step = whole.size() / 50;
+        for (std::size_t size = step; size < whole.size(); size += step) {
+            SCOPED_TRACE(size);
+            WriteFile(folder / "cut", whole.substr(0, size));
+            Scene scene;
+            const FileResult result = scene.Open(folder / "cut", type);
+            if (result) continue;
+            const int objects = scene.ObjNum(), materials = materialsOf(scene);
+            const bool notes = !scene.SceneNotes.empty();
+            const std::string& said = result.Reason;
+            EXPECT_THAT(said, HasSubstr("cut short"));
+            EXPECT_EQ(said.find(Format("%d object", objects)) != std::string::npos, objects > 0) << said;
+            EXPECT_EQ(said.find(Format("%d material", materials)) != std::string::npos, materials > 0)
+                << said;
+            EXPECT_EQ(said.find("notes") != std::string::npos, notes) << said;
+            somethingCameIn |= objects > 0 && (materials > 0 || notes);
+        }
+        EXPECT_TRUE(somethingCameIn) << "no cut left the scene with objects and more";
     }
 }
 

@@ -227,6 +227,22 @@ TEST_F(Native, NamesAreCutAt63Characters) {
     EXPECT_TRUE(Saved(scene).ends_with(Material(1, cutName)));
 }
 
+TEST_F(Native, NamesComeInAsOneLine) {
+    // A control character would be drawn as a gap, and typing after it would put it inside the name.
+    const std::pair<std::string, std::string> cases[] = {
+        {"Material.577\n", "Material.577"},
+        {"\ta\x1b b\x7f\r\n", "a b"},
+        {"Gr\xFCn", "Gr\xFCn"},
+    };
+    for (const auto& [stored, name] : cases) {
+        SCOPED_TRACE(stored);
+        Scene scene;
+        ASSERT_THAT(Load(scene, Mark + Patched(Arch(1), AtName, stored) + Material(1, stored)), Succeeds());
+        EXPECT_EQ(scene.GetName(1), name);
+        EXPECT_EQ(scene.Palette.Name(1), name);
+    }
+}
+
 TEST_F(Native, ASceneThatWouldNotLoadIsNotSaved) {
     Scene scene;
     const int id = scene.CreatePrimitive(PrimitiveCurve);

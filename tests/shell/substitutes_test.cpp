@@ -153,6 +153,36 @@ TEST_F(FileManager, APathTooLongForTheInputIsNotCutToAnotherName) {
     EXPECT_NE(Files().Message->Text, "");
 }
 
+TEST_F(FileManager, APathTypedPastTheLimitSaysSoAndIsNeitherLoadedNorSaved) {
+    // The field starts with the folder, and the name takes it 10 characters past the limit. What it keeps is
+    // its prefix and 255 characters.
+    const std::string name = std::string(PTK_Base::MaxTextLength - (Folder / "").size() + 5, 'c') + ".nurbs";
+    const std::string cut = (Folder / name).substr(0, 1 + PTK_Base::MaxTextLength);
+    WriteFile(cut, "old");
+    for (auto [key, button] : {std::pair{SDLK_F1, "Load File"}, {SDLK_F2, "Save File"}}) {
+        SCOPED_TRACE(button);
+        KeyAt(InView, key);
+        Append(name);
+        EXPECT_THAT(Files().Message->Text, testing::HasSubstr("long"));
+        Key(SDLK_RETURN);
+        Press(button);
+        EXPECT_THAT(Files().Message->Text, testing::HasSubstr("long"));
+        EXPECT_EQ(FileContents(cut), "old");
+        EXPECT_EQ(Scene.ObjNum(), 0);
+        Press("Cancel");
+    }
+
+    // Once it has taken a key again, the field holds what was typed, and says nothing.
+    KeyAt(InView, SDLK_F2);
+    Append(name);
+    for (int k = 0; k < 10; ++k) Key(SDLK_BACKSPACE);
+    EXPECT_EQ(Files().Message->Text, "");
+    Type(".nurbs");
+    Press("Save File");
+    EXPECT_TRUE(Panes(PaneFileManager).empty());
+    EXPECT_THAT(FileContents(cut.substr(0, cut.size() - 10) + ".nurbs"), StartsWith("\x01"));
+}
+
 TEST_F(FileManager, TwoOfThemKeepToThemselves) {
     KeyAt(InView, SDLK_F2);
     KeyAt(InMainPanel, SDLK_F2);
