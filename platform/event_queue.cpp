@@ -13,8 +13,13 @@ namespace {
 // often as SDL is asked for events.
 constexpr timespec LongestSleep{0, 50'000'000}, LongestSleepWithAKeyHeld{0, 10'000'000};
 
-std::deque<SDL_Event> Pending;
-int Passed = KMOD_NONE;  ///< The modifiers whose presses have been passed on, and not yet their releases.
+/// An event as SDL read it, and the modifiers that SDL held to be down by then.
+struct Taken {
+    SDL_Event Event;
+    int Held;
+};
+
+std::deque<Taken> Pending;
 
 int Keep(const SDL_Event* event) {
     EventQueue::Take(*event);
@@ -30,33 +35,26 @@ bool AnyPending() {
 
 void EventQueue::Start() { SDL_SetEventFilter(Keep); }
 
+void EventQueue::Take(const SDL_Event& event) { Pending.push_back({event, SDL_GetModState()}); }
+
 // SDL's record of the modifiers is right, but its events don't always say so. During Alt+Tab the window
 // manager takes the keyboard, and may give it back once Alt is up: SDL 1.2 then finds out with no event, and
 // sdl12-compat goes on repeating the press. And SDL may have read the whole of a pass when it hands over the
 // first event, so a press can come after its key is known to be up again.
-void EventQueue::Take(const SDL_Event& event) {
-    const int held = SDL_GetModState();
-    const bool press = event.type == SDL_KEYDOWN, release = event.type == SDL_KEYUP;
-    const int own = press || release ? KeyTable::ModifierBit(event.key.keysym.sym) : 0;
-    for (const auto& [key, bit] : KeyTable::Modifiers) {
-        if (!(Passed & ~held & bit) || (release && own == bit)) continue;
-        Pending.push_back({.key = {SDL_KEYUP, 0, SDL_RELEASED, {0, key, SDLMod(held), 0}}});
-        Passed &= ~bit;
-    }
-
-    if (press && own) {
-        if (!(held & own)) return;  // no news: it is up already
-        Passed |= own;
-    }
-    if (release) Passed &= ~own;
-    Pending.push_back(event);
-}
-
 std::optional<SDL_Event> EventQueue::Poll() {
-    if (!AnyPending()) return std::nullopt;
-    const SDL_Event event = Pending.front();
-    Pending.pop_front();
-    return event;
+    while (AnyPending()) {
+        const auto [event, held] = Pending.front();
+        const bool press = event.type == SDL_KEYDOWN, release = event.type == SDL_KEYUP;
+        const int own = press || release ? KeyTable::ModifierBit(event.key.keysym.sym) : 0;
+        for (const auto& [key, bit] : KeyTable::Modifiers)
+            if (KeyTable::Down(key) && !(held & bit) && !(release && own == bit))
+                return SDL_Event{.key = {SDL_KEYUP, 0, SDL_RELEASED, {0, key, SDLMod(held), 0}}};
+
+        Pending.pop_front();
+        if (press && own && !(held & own)) continue;  // no news: it is up already
+        return event;
+    }
+    return std::nullopt;
 }
 
 void EventQueue::Wait() {

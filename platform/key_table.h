@@ -26,6 +26,7 @@ public:
     static void Release(SDLKey key);
     static void ReleaseAll();
     static bool AnyHeld() { return !Held.empty(); }
+    static bool Down(SDLKey key) { return Held.contains(key); }
 
     /// The key's character in Latin-1; 0 if it has none there.
     static char Latin1();

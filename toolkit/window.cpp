@@ -10,6 +10,8 @@
 namespace {
 
 constexpr float Background = 0.4f;
+/// Lets go of any widget, and lies in none.
+constexpr PTK_Event FarRelease = PTK_Event::Mouse(SDL_BUTTON_LEFT, /*down=*/false, -100000, -100000);
 
 /// Moves a widget to its place on the window for the length of a scope.
 class ScopedPlacement {
@@ -189,19 +191,33 @@ void PTK_Window::DrawWidget(PTK_Base& widget) {
 }
 
 void PTK_Window::Handle(const PTK_Event& event) {
+    if (event.Type == EventMouse) {
+        if (HeldBy && event.Button != HeldBy) return;
+        HeldBy = event.Down && OnWidget(event.X, event.Y) ? event.Button : 0;
+    }
     if (Widgets.empty()) return;
     if (KeyTable::AltKey()) return event.IsRelease() ? LetGo() : Pan(event);
     Offer(event);
 }
 
+bool PTK_Window::OnWidget(int x, int y) const {
+    return std::ranges::any_of(Widgets, [&](const auto& widget) {
+        return IsShown(*widget) && PGUtils::StrictlyInside(x, y, Placed(*widget));
+    });
+}
+
 void PTK_Window::LetGo() {
-    constexpr int Nowhere = -100000;
-    Offer(PTK_Event::Mouse(SDL_BUTTON_LEFT, /*down=*/false, Nowhere, Nowhere));
+    HeldBy = 0;
+    Offer(FarRelease);
 }
 
 void PTK_Window::Offer(const PTK_Event& event) {
     for (const auto& widget : Widgets) {
-        if (!IsShown(*widget)) continue;
+        // Out of sight nothing can be held. The widget says nothing, since what it stood for may be gone.
+        if (!IsShown(*widget)) {
+            if (widget->Active) widget->Handle(FarRelease);
+            continue;
+        }
         if (event.Type != EventKey) {
             const ScopedPlacement placement(*widget, Placed(*widget));
             OfferPointer(*widget, event);

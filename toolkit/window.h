@@ -32,10 +32,15 @@ public:
 
     /// Draws the dirty widgets into the current viewport, and leaves OpenGL's state as it was.
     void Draw();
-    /// While Alt is held no widget gets the event, and a drag pans the content.
+    /// While Alt is held no widget gets the event, and a drag pans the content. A button pressed on a widget
+    /// holds the window: until it is released, the other buttons go unheard.
     void Handle(const PTK_Event& event);
     /// Ends the press or the drag of any widget that is held, like a release far from them all.
     void LetGo();
+    /// The button whose press on a widget holds the window until its release, or until the window lets go; 0
+    /// for none.
+    int Holder() const { return HeldBy; }
+    bool Held() const { return HeldBy != 0; }
     /// Takes a new size, and scales, anchors and stretches the widgets to it. Where that would squeeze a
     /// stretched widget below its size as made, or lay widgets over each other that a larger window keeps
     /// apart, the content is laid out for the smallest size that does neither, and panning reaches the rest.
@@ -61,7 +66,9 @@ private:
     /// Anchors and stretches the widgets to the window, or to the smallest size that keeps them apart.
     void LayOut();
     void Offer(const PTK_Event& event);
+    bool OnWidget(int x, int y) const;
     void Pan(const PTK_Event& event);
 
     int LastX = 0, LastY = 0;  ///< The pointer at the last step of panning.
+    int HeldBy = 0;
 };

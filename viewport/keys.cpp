@@ -1,4 +1,6 @@
 // The key bindings of a 3-D view.
+#include <algorithm>
+
 #include "platform/key_table.h"
 #include "viewport/cursors.h"
 #include "viewport/model_view.h"
@@ -12,6 +14,9 @@ constexpr float KeypadZoomFactor = 1.025f;
 // The views with z upwards, as Euler angles.
 constexpr Point3d FrontView{-90, 0, 0}, SideView{0, -90, -90};
 
+// The keys that zoom and turn the view by a step.
+constexpr SDLKey SteppingKeys[] = {SDLK_KP_MINUS, SDLK_KP_PLUS, SDLK_KP2, SDLK_KP4, SDLK_KP6, SDLK_KP8};
+
 }  // namespace
 
 ResponseFlags ModelView::Key(int x, int y) {
@@ -24,6 +29,10 @@ ResponseFlags ModelView::Key(int x, int y) {
     // What a transform moves is settled by its first step.
     if (!Manager->Transform.HasMoved()) VertexKey();
     return Manager->CurrentID ? TransformKey(x, y) : ResponseNone;
+}
+
+bool ModelView::KeySteps() {
+    return std::ranges::find(SteppingKeys, KeyTable::KS.sym) != std::end(SteppingKeys);
 }
 
 void ModelView::CameraKey() {

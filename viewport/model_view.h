@@ -58,6 +58,9 @@ public:
 
     /// Handles the key in KeyTable::KS, pressed with the pointer at (x, y), which may be outside the area.
     ResponseFlags Key(int x, int y);
+    /// The key in KeyTable::KS zooms or turns the view by a step, which is worth taking again at each repeat
+    /// while the key is held.
+    static bool KeySteps();
     void Mouse(int button, int state, int x, int y);
     /// The pointer moved with a button held.
     void Motion(int x, int y);

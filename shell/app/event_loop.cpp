@@ -77,10 +77,12 @@ void EventLoop::Motion() {
 }
 
 void EventLoop::Button(int button, int state) {
-    if (state == SDL_PRESSED)
-        Buttons.insert(button);
-    else if (!Buttons.erase(button))
+    if (state == SDL_PRESSED) {
+        // The window manager took the release of its last press, which must end what that began first.
+        if (!Buttons.insert(button).second) Wm.Mouse(button, SDL_RELEASED, X, Y);
+    } else if (!Buttons.erase(button)) {
         return;  // its drag has been ended already
+    }
     Wm.Mouse(button, state, X, Y);
 }
 

@@ -36,7 +36,9 @@ ResponseFlags PWM_Handle::Mouse(int button, int state, int x, int y) {
     Cursors::SetCursor(CursorArrow);
     const Rect pointer = Upright({x, y, 0, 0}), bar = Upright(Bounds());
     if (state == SDL_RELEASED) {
-        if (button == SDL_BUTTON_LEFT && Dragged) MoveTo(pointer.Y);
+        // A drag ends with the release of its own button.
+        if (Dragged && button != SDL_BUTTON_LEFT) return ResponseNone;
+        if (Dragged) MoveTo(pointer.Y);
         return ResponseRedrawAll | ResponseRelease;
     }
     if (Dragged) return ResponseNone;

@@ -57,6 +57,8 @@ ResponseFlags PWM_ModelView::Key(int x, int y) {
 }
 
 ResponseFlags PWM_ModelView::Mouse(int button, int state, int x, int y) {
+    // While one button holds the toolbar, the others mean nothing to the view either.
+    if (Window.Held() && button != Window.Holder()) return ResponseNone;
     CurX = x;
     CurY = PressY = y;
     LastButton = button;

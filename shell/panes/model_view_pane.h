@@ -21,6 +21,9 @@ public:
     void Passive(int x, int y) override;
     void Active(bool inside) override;
     void CaptureEnded() override;
+    bool ActsAgainWhenHeld() const override {
+        return PWM_WidgetPane::ActsAgainWhenHeld() || ModelView::KeySteps();
+    }
     /// In the 3-D area a left press may also turn the view or pan it.
     bool SteersTransforms(int, int y) const override { return IsForView(y); }
 

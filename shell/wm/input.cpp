@@ -1,7 +1,7 @@
 // Which pane gets an event, and what becomes of its reply.
 #include <SDL.h>
 
-#include <algorithm>
+#include <utility>
 
 #include "platform/key_table.h"
 #include "shell/wm/window_manager.h"
@@ -14,9 +14,6 @@ std::pair<int, int> Origin(const PWM_Base& pane) {
     return pane.Type == PaneBar ? std::pair{0, 0} : std::pair{pane.X, pane.Y};
 }
 
-/// Those whose every step is worth taking again while they are held: the keys that zoom and turn the view.
-constexpr SDLKey SteppingKeys[] = {SDLK_KP_MINUS, SDLK_KP_PLUS, SDLK_KP2, SDLK_KP4, SDLK_KP6, SDLK_KP8};
-
 }  // namespace
 
 PWM_Base* PWM::PaneAt(int x, int y) const {
@@ -26,12 +23,11 @@ PWM_Base* PWM::PaneAt(int x, int y) const {
 
 PWM_Base* PWM::Receiver(int x, int y) const { return Captured ? List.GetWindowPtr(CaptureID) : PaneAt(x, y); }
 
-// A held key goes on typing, zooming and turning. Any other opens, starts or switches something, which it
-// does once per press however long it is held, so that where it ends is not left to chance.
+// The pane that would get the key knows whether its repeats are worth acting on, so that where a held key
+// ends is not left to chance.
 bool PWM::ActsAgain(int x, int y) const {
     const PWM_Base* pane = Receiver(x, y);
-    return (pane && pane->Editing()) ||
-           std::ranges::find(SteppingKeys, KeyTable::KS.sym) != std::end(SteppingKeys);
+    return pane && pane->ActsAgainWhenHeld();
 }
 
 void PWM::Key(int x, int y, bool pressed) {

@@ -90,6 +90,9 @@ public:
     virtual bool VH() const { return false; }
     /// A text is being edited, so every key is the pane's.
     virtual bool Editing() const { return false; }
+    /// The key in KeyTable::KS, held down, acts again at each of its repeats: every key does while a text is
+    /// edited. Any other key opens, starts or switches something, once per press however long it is held.
+    virtual bool ActsAgainWhenHeld() const { return Editing(); }
     /// A left press at (x, y) is for the pane to make of what it will, also while a transform is running.
     virtual bool SteersTransforms(int /*x*/, int /*y*/) const { return false; }
     /// True of a popup over which no menu may be opened.

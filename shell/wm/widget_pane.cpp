@@ -30,7 +30,7 @@ ResponseFlags PWM_WidgetPane::Mouse(int button, int state, int x, int y) {
     Deliver(PTK_Event::Mouse(button, state == SDL_PRESSED, x, y), BothBuffers);
     if (!Captures) return ResponseNone;
     if (state == SDL_PRESSED) return ResponseCapture;
-    return Editing() ? ResponseNone : ResponseRelease;
+    return Editing() || Window.Held() ? ResponseNone : ResponseRelease;
 }
 
 ResponseFlags PWM_WidgetPane::Motion(int x, int y) {

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/key_table.h"
+
 namespace {
 
 SDL_Event KeyEvent(Uint8 type, SDLKey key) {
@@ -23,6 +25,7 @@ struct Step {
 /// The type of each event that comes out, and its key if it has one.
 using Sequence = std::vector<std::pair<int, int>>;
 
+/// The key table takes the keys as they come out, as the event loop has it do.
 Sequence Through(const std::vector<Step>& steps) {
     for (const auto& [held, event] : steps) {
         SDL_SetModState(SDLMod(held));
@@ -32,6 +35,8 @@ Sequence Through(const std::vector<Step>& steps) {
     while (const auto event = EventQueue::Poll()) {
         const bool key = event->type == SDL_KEYDOWN || event->type == SDL_KEYUP;
         out.emplace_back(event->type, key ? event->key.keysym.sym : 0);
+        if (event->type == SDL_KEYDOWN) KeyTable::Press(event->key.keysym);
+        if (event->type == SDL_KEYUP) KeyTable::Release(event->key.keysym.sym);
     }
     return out;
 }
@@ -67,4 +72,10 @@ TEST(EventQueue, AModifierThatSdlHoldsToBeUpIsReleasedOnceWhateverCameMeanwhile)
         SCOPED_TRACE(name);
         EXPECT_EQ(Through(steps), expected);
     }
+}
+
+TEST(EventQueue, NoReleaseIsMadeUpForAModifierThatTheKeyTableHasForgotten) {
+    EXPECT_EQ(Through({{KMOD_LALT, KeyEvent(SDL_KEYDOWN, SDLK_LALT)}}), (Sequence{{SDL_KEYDOWN, SDLK_LALT}}));
+    KeyTable::ReleaseAll();  // as when the window loses the focus
+    EXPECT_EQ(Through({{KMOD_NONE, Click}}), (Sequence{{SDL_MOUSEBUTTONDOWN, 0}}));
 }

@@ -217,6 +217,48 @@ TEST_F(Input, ASliderReleasedAboveTheWindowIsLetGo) {
     EXPECT_FALSE(slider.Widget->Active);
 }
 
+TEST_F(Input, ADragEndsOnlyWithItsOwnButton) {
+    Add(PrimitiveSurface);
+    TurnTo(PageObjectTools);
+    const auto weight = [&] {
+        return dynamic_cast<PTK_Valuator&>(*Widgets(WidgetSlider).at(0).Widget).Value();
+    };
+    const auto clickWith = [&](int button) { Down(button), Up(button); };
+    for (int other : {SDL_BUTTON_RIGHT, SDL_BUTTON_MIDDLE}) {
+        SCOPED_TRACE(other);
+        HoldSlider(0, 2);
+        clickWith(other);
+        const int end = Widgets(WidgetSlider).at(0).Box.Right();
+        while (weight() < 4 && Pointer.X < end) Move({Pointer.X + 1, Pointer.Y});
+        EXPECT_EQ(weight(), 4) << "the knob follows on";
+        Up();
+        EXPECT_FALSE(Wm.Captured || Widgets(WidgetSlider).at(0).Widget->Active);
+
+        const auto dragBar = [&](int by, const std::function<void()>& meanwhile) {
+            const int from = Pane(PaneMainPanel).Y - PWM_Base::BarThickness / 2;
+            Move({100, from});
+            Down();
+            Move({100, from + by / 2});
+            meanwhile();
+            Move({100, from + by});
+            Up();
+        };
+        dragBar(-40, [&] { clickWith(other); });
+        EXPECT_EQ(Pane(PaneMainPanel).Y, Pointer.Y + PWM_Base::BarThickness)
+            << "the bar is dropped at the pointer";
+        dragBar(40, [] {});
+
+        Move(PanButton);
+        Down();
+        clickWith(other);
+        const Point3d pan = View().Pan;
+        Move({PanButton.X, PanButton.Y - 100});
+        EXPECT_NE(View().Pan, pan) << "the view pans on";
+        Up();
+        EXPECT_FALSE(Wm.Captured);
+    }
+}
+
 TEST_F(Input, ABandPicksLoadedObjectsAndEveryViewShowsIt) {
     for (double y : {-2, 0, 2}) Add(PrimitiveCurve, {0, y, 0});
     Scene.DeactivateAllo();

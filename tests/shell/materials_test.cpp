@@ -151,6 +151,19 @@ TEST_F(Materials, EveryControlShowsAndChangesTheMaterialThatTheFieldNames) {
     }
 }
 
+TEST_F(Materials, ASliderHeldWhileItsMaterialIsDeletedLetsGo) {
+    SetUpScene();
+    Palette expected = All();
+    expected.erase(Blue);
+    HoldSlider(1, 255);
+    Move(Find("X").Middle());
+    Down();  // its release was lost to the window manager
+    Up();
+    EXPECT_EQ(All(), expected);
+    EXPECT_FALSE(Wm.Captured);
+    for (const PTK_Slider_Horz* channel : Page().Channels) EXPECT_FALSE(channel->Active);
+}
+
 TEST_F(Materials, TheObjectsOfADeletedOneAreNotAdoptedByTheNext) {
     SetUpScene();
     const int orphan = Scene.CurrentID;

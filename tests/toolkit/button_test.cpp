@@ -33,6 +33,7 @@ TEST_F(Buttons, TogglesFlipOnTheLeftButtonOnly) {
     toggle->Toggle = true;
     Press(5, 5, SDL_BUTTON_RIGHT);
     EXPECT_FALSE(toggle->Active);
+    Release(5, 5, SDL_BUTTON_RIGHT);
     Click(5, 5);
     EXPECT_TRUE(toggle->Active);
     Click(5, 5);

@@ -76,6 +76,30 @@ TEST_F(Slider, ADragMovesTheValueInProportionAndStopsAtTheEnds) {
     EXPECT_THAT(Reasons, ElementsAre(ReasonDrag, ReasonDrag, ReasonDrag, ReasonDrag, ReasonRelease));
 }
 
+TEST_F(Slider, OnlyTheButtonThatTookHoldOfTheKnobLetsGoOfIt) {
+    for (int other : {SDL_BUTTON_RIGHT, SDL_BUTTON_MIDDLE}) {
+        SCOPED_TRACE(other);
+        Reasons.clear();
+        Widget->CurrentValue = 50;
+        Press(115, 10);
+        Press(115, 10, other);
+        Release(115, 10, other);
+        Move(147, 10);
+        EXPECT_EQ(Widget->Value(), 70);
+        Release(147, 10);
+        EXPECT_FALSE(Widget->Active);
+
+        // The other button may take hold in its turn, and then the left one goes unheard.
+        Press(150, 10, other);
+        Press(147, 10);
+        Release(147, 10);
+        EXPECT_TRUE(Widget->Active);
+        Release(150, 10, other);
+        EXPECT_FALSE(Widget->Active);
+        EXPECT_THAT(Reasons, ElementsAre(ReasonDrag, ReasonRelease, ReasonRelease));
+    }
+}
+
 TEST_F(Slider, TheValueIsCutToItsDecimals) {
     for (auto [value, decimals, text] : {std::tuple{12.349f, 2, "12.34"},
                                          {2.999, 1, "2.9"},

@@ -40,7 +40,9 @@ protected:
     void Press(int x, int y, int button = SDL_BUTTON_LEFT) {
         Window.Handle(PTK_Event::Mouse(button, true, x, y));
     }
-    void Release(int x, int y) { Window.Handle(PTK_Event::Mouse(SDL_BUTTON_LEFT, false, x, y)); }
+    void Release(int x, int y, int button = SDL_BUTTON_LEFT) {
+        Window.Handle(PTK_Event::Mouse(button, false, x, y));
+    }
     void Move(int x, int y) { Window.Handle(PTK_Event::Motion(x, y)); }
 
     void Click(int x, int y) {

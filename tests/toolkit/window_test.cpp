@@ -1,3 +1,4 @@
+#include <functional>
 #include <random>
 
 #include "tests/toolkit/widget_test.h"
@@ -75,6 +76,28 @@ TEST_F(WidgetWindow, ContainersMoveAndHideTheirWidgets) {
     page.Visible = true;
     button->Redraw = 0;
     EXPECT_EQ(Frame().At(115, 35), button->Color);
+}
+
+TEST_F(WidgetWindow, AWidgetHiddenWhileItIsHeldLetsGoWithoutAWord) {
+    PTK_Container page;
+    auto* slider = Add<PTK_Slider_Horz>({0, 0, 200, 20}, MaskRelease | MaskDrag);
+    slider->Max(100);
+    slider->Container = &page;
+    const std::function<void(bool)> hides[] = {[&](bool hidden) { page.Visible = !hidden; },
+                                               [&](bool hidden) { slider->Visible = !hidden; }};
+    for (const auto& hide : hides) {
+        Reasons.clear();
+        slider->CurrentValue = 50;
+        Press(115, 10);
+        hide(true);
+        Move(147, 10);
+        EXPECT_FALSE(slider->Active);
+        hide(false);
+        Move(180, 100);
+        Release(180, 100);
+        EXPECT_EQ(slider->Value(), 50);
+        EXPECT_THAT(Reasons, IsEmpty()) << "what it stood for may be gone";
+    }
 }
 
 TEST_F(WidgetWindow, AnchorsStretchingAndScalingFollowTheSize) {
