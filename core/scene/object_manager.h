@@ -25,7 +25,9 @@ public:
     /// The most tessellation samples in one direction.
     static constexpr int MaxTess = 128;
 
-    int CurrentID = 0;  ///< The object that edits act on; 0 for none.
+    /// The object that edits act on, a selected one; 0 for none. Deselecting or deleting it makes the one
+    /// selected last current instead.
+    int CurrentID = 0;
     bool SmoothShading = true;
     bool ShowNormals = false;
     float NormalLength = 0.1f;
@@ -210,6 +212,8 @@ public:
 
 private:
     Object_NURBS* Find(int id) const { return CurrentList->GetObjectPtr(id); }
+    /// The selected object that was selected last, or 0.
+    int NewestSelected() const;
     Object_List& List(ListCode which) { return which == ListScene ? SceneList : CopyBuffer; }
     /// A field of an object, or the field type's zero if the id names none.
     template <class Field, class Owner>

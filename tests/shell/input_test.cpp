@@ -38,6 +38,39 @@ TEST_F(Input, GlobalKeysOpenTheirPopupsIfThereIsSomethingToActOn) {
     }
 }
 
+TEST_F(Input, WhatABandDeselectsIsNoLongerEdited) {
+    const auto bandRight = [&] {  // about the sphere at x = 6
+        KeyAt(InView, SDLK_b);
+        Drag({420, 150}, {500, 232}, SDL_BUTTON_MIDDLE);
+    };
+    const auto grab = [&] {
+        KeyAt(InView, SDLK_g);
+        Move({250, 100});
+        Click(Pointer);
+    };
+    const int kept = Add(PrimitiveSphere, {-6, 0, 0}), dimmed = Add(PrimitiveSphere, {6, 0, 0});
+    Scene.Active(kept, true);
+    const auto before = Shape(dimmed);
+    bandRight();
+    ASSERT_FALSE(Scene.Active(dimmed));
+    EXPECT_EQ(Scene.CurrentID, kept) << "the one selected last";
+    grab();
+    EXPECT_EQ(Shape(dimmed), before);
+    EXPECT_NE(Scene.GetCOR(kept), (Point3d{-6, 0, 0}));
+
+    Scene.Purge();
+    const int alone = Add(PrimitiveSphere, {6, 0, 0});
+    const auto shape = Shape(alone);
+    bandRight();
+    EXPECT_EQ(Scene.CurrentID, 0);
+    for (SDLKey key : {SDLK_x, SDLK_n, SDLK_e}) {
+        KeyAt(InView, key);
+        EXPECT_EQ(PopupCount(), 0) << key;
+    }
+    grab();
+    EXPECT_EQ(Shape(alone), shape);
+}
+
 TEST_F(Input, APaneIsDrawnTwiceAndThenNothingIs) {
     static int swaps = 0;
     static const auto realSwap = RetainedFrame::SwapBuffers;
