@@ -191,6 +191,9 @@ public:
     bool Extrude(int id);
     /// If exactly one boundary line of the net is selected: removes it.
     bool DeExtrude(int id);
+    /// Why Extrude or DeExtrude would change nothing, or Done; neither says anything.
+    EditResult CanExtrude(int id) const;
+    EditResult CanDeExtrude(int id) const;
     void MirrorObject(int id, Axis axis);
     /// Makes the middle of the local net the object's position.
     void CenterCOR(int id);
@@ -199,9 +202,11 @@ public:
     void Subdivide(int id);
     /// If an order changes, a count below its order is raised to it.
     void Rebuild(int id, int nu, int nv, int orderU, int orderV, Parameterisation param);
-    /// Replaces three or more selected curves by a surface through them, which becomes current.
+    /// Replaces three or more selected curves by a surface through them, which becomes current. Its order
+    /// across them is `vOrder`, 2 or more, and at most their number.
     void Loft(int vOrder);
-    /// Adds a surface between the first two flagged edges, and clears all edge flags.
+    static constexpr EditResult TooFewSections = Refuse("a loft needs three or more selected curves");
+    /// Adds a surface between two flagged edges, one on each of two objects, and clears all edge flags.
     void Blend(bool twist);
 
     // Drawing (drawing.cpp).

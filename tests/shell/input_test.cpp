@@ -19,12 +19,16 @@ TEST_F(Input, GlobalKeysOpenTheirPopupsIfThereIsSomethingToActOn) {
         int Modifiers;
         MenuType Opens;
         bool NeedsObject;
-    } keys[] = {{SDLK_q, KMOD_NONE, MenuQuit, false},    {SDLK_x, KMOD_RCTRL, MenuClearScene, false},
+    } keys[] = {{SDLK_q, KMOD_NONE, MenuQuit, false},    {SDLK_x, KMOD_RCTRL, MenuClearScene, true},
                 {SDLK_e, KMOD_NONE, MenuExtrude, true},  {SDLK_x, KMOD_NONE, MenuDelete, true},
                 {SDLK_n, KMOD_NONE, MenuNumerics, true}, {SDLK_b, KMOD_LSHIFT, MenuBlend, true},
                 {SDLK_r, KMOD_LSHIFT, MenuRebuild, true}};
     for (bool hasObject : {false, true}) {
-        if (hasObject) Add(PrimitiveSurface);
+        if (hasObject) {
+            const int surface = Add(PrimitiveSurface);
+            for (int point = 1; point <= 4; ++point)
+                Scene.UpdateACT(surface, point, true);  // a row to extrude
+        }
         for (const auto& key : keys) {
             KeyAt(InView, key.Key, key.Modifiers);
             ASSERT_EQ(PopupCount(), hasObject || !key.NeedsObject) << key.Key;
@@ -181,7 +185,7 @@ TEST_F(Input, TheClickThatClosesAPopupDoesNotEndOnTheWidgetBelow) {
     const int sphere = Add(PrimitiveSphere);
     TurnTo(PageObjectTools);
     const Spot degreeSlider = Widgets(WidgetSlider).at(2).Middle();
-    KeyAt({degreeSlider.X, degreeSlider.Y - 15}, SDLK_e);
+    KeyAt({degreeSlider.X, degreeSlider.Y - 15}, SDLK_q);
     Click(degreeSlider);
     EXPECT_EQ(Scene.Knot(sphere, 3, DirU), 0.25) << "setting the degree would have made the knots uniform";
 
@@ -189,7 +193,7 @@ TEST_F(Input, TheClickThatClosesAPopupDoesNotEndOnTheWidgetBelow) {
     Drag({600, UpperBar}, {600, 125});
     const Spot tessellation = Widgets(WidgetSlider).at(4).Middle();
     Scene.ChangeTess(10);
-    KeyAt({tessellation.X, tessellation.Y - 15}, SDLK_e);
+    KeyAt({tessellation.X, tessellation.Y - 15}, SDLK_q);
     Click(tessellation);
     EXPECT_EQ(PopupCount(), 0);
     EXPECT_EQ(Shape(sphere).size(), 10u * 10);

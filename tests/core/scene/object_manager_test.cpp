@@ -148,7 +148,7 @@ TEST_F(Lists, TheCurrentObjectIsASelectedOneOrNone) {
         Scene.CurrentID = c;
         const int current = deselect();
         EXPECT_EQ(Scene.CurrentID, current);
-        if (current) EXPECT_TRUE(Scene.Active(current));
+        EXPECT_TRUE(current == 0 || Scene.Active(current));
     }
 }
 
