@@ -59,7 +59,7 @@ void Object_Manager::Delete(int id) {
 }
 
 void Object_Manager::DeleteActive() {
-    // The oldest first, so that the current object moves on to another that goes too at most twice.
+    // Oldest first: the current object then moves on to another at most twice, not once for each.
     for (int id : Selection() | std::views::reverse) Delete(id);
 }
 

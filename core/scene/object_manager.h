@@ -205,6 +205,7 @@ public:
     /// Replaces three or more selected curves by a surface through them, which becomes current. Its order
     /// across them is `vOrder`, 2 or more, and at most their number.
     void Loft(int vOrder);
+    /// What Loft answers to fewer than three selected curves.
     static constexpr EditResult TooFewSections = Refuse("a loft needs three or more selected curves");
     /// Adds a surface between two flagged edges, one on each of two objects, and clears all edge flags.
     void Blend(bool twist);

@@ -131,7 +131,7 @@ void Object_Manager::Loft(int vOrder) {
     const std::vector<int> sections = Selection();
     const int count = std::ssize(sections);
     if (count < FewestSections) return void(Say(TooFewSections));
-    // Order 1 would make separate flat rings of the sections, which no file can hold.
+    // Order 1 would make the sections separate flat rings, which a 3DM file can't hold.
     if (vOrder < LowestOrder)
         return void(Say(Refuse("the degree of a loft across its curves must be 1 or more")));
 
