@@ -60,8 +60,8 @@ unsigned ModelView::NearestName(std::span<const Hit> hits, PickType type) const 
 void ModelView::processHitsOne(std::span<const Hit> hits) {
     const bool edit = Manager->Mode(ModeEdit);
     if (!KeyTable::ShiftKey()) {
+        Manager->DeactivateAllv(Manager->CurrentID);  // while their object is still the current one
         if (!edit) Manager->DeactivateAllo();
-        Manager->DeactivateAllv(Manager->CurrentID);
     }
 
     const unsigned name = NearestName(hits, PickTypeNearest);

@@ -56,8 +56,8 @@ EditResult MakeCompatible(std::span<Profile> profiles) {
     return Done;
 }
 
-BoundaryEdge FlaggedEdge(const Object_NURBS& object, int from = 0) {
-    return BoundaryEdge(std::find(object.Edge.begin() + from, object.Edge.end(), true) - object.Edge.begin());
+BoundaryEdge FlaggedEdge(const Object_NURBS& object) {
+    return BoundaryEdge(std::ranges::find(object.Edge, true) - object.Edge.begin());
 }
 
 double SmallestDistance(std::span<const Point3d> a, std::span<const Point3d> b) {
@@ -117,7 +117,7 @@ EditResult NURBS_Construct::Loft(Object_NURBS* result, std::span<Object_NURBS* c
 
 EditResult NURBS_Construct::Blend(const Object_NURBS* a, const Object_NURBS* b, Object_NURBS* result,
                                   bool twist) {
-    const BoundaryEdge edgeA = FlaggedEdge(*a), edgeB = FlaggedEdge(*b, a == b ? edgeA + 1 : 0);
+    const BoundaryEdge edgeA = FlaggedEdge(*a), edgeB = FlaggedEdge(*b);
     std::array profiles{Profile(*a, Along(edgeA)), Profile(*b, Along(edgeB))};
     Object_NURBS &netA = profiles[0].Net, &netB = profiles[1].Net;
 

@@ -14,7 +14,7 @@ public:
     /// first section, ends at the last, and is drawn towards those between.
     static EditResult Loft(Object_NURBS* result, std::span<Object_NURBS* const> sections, int vOrder);
 
-    /// Bridges the first flagged edges of `a` and `b`, or the first two if they are one object, leaving each
-    /// along its own cross tangents. `twist` reverses the second edge.
+    /// Bridges the first flagged edge of `a` and that of `b`, another object, leaving each along its own
+    /// cross tangents. `twist` reverses the second edge.
     static EditResult Blend(const Object_NURBS* a, const Object_NURBS* b, Object_NURBS* result, bool twist);
 };

@@ -45,7 +45,7 @@ void Close(Object_NURBS* object, std::initializer_list<Direction> directions) {
         object->KnotType(dir, KnotsPeriodic);
         object->Cyclic(dir, true);
     }
-    NURBS::Perform(OpGenerateCyclic, {object});
+    (void)NURBS::Perform(OpGenerateCyclic, {object});  // generating is never refused
 }
 
 /// Point k of the ring of the circle and the tube, which starts at a corner.

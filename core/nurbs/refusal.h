@@ -11,8 +11,8 @@
 constexpr int MaxControlPoints = 1 << 20;
 
 /// What an edit answers: that it was done, or why it changed nothing. The caller tells the user with Say, or
-/// drops the reason when it has another way to its goal.
-struct EditResult {
+/// drops the reason, saying so with a cast to void, when it has another way to its goal.
+struct [[nodiscard]] EditResult {
     const char* Reason = nullptr;  ///< Null if the edit was done.
 
     constexpr explicit operator bool() const { return Reason == nullptr; }

@@ -26,11 +26,12 @@ void Object_Manager::ReCalcTssPts(int id) {
     Object_NURBS* object = Find(id);
     if (!object) return;
     object->Recalc = false;
+    // Generating is never refused.
     if (object->RecalculateKnotVector()) {
-        NURBS::Perform(OpGenerateKnotVector, {object});
+        (void)NURBS::Perform(OpGenerateKnotVector, {object});
         object->RecalculateKnotVector(false);
     }
-    NURBS::Perform(OpGenerateSurface, {object});
+    (void)NURBS::Perform(OpGenerateSurface, {object});
     PlaceInWorld(*object, SmoothShading);
 }
 

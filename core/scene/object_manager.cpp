@@ -2,6 +2,7 @@
 #include "core/scene/object_manager.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "core/nurbs/generate.h"
 
@@ -34,6 +35,8 @@ void Object_Manager::CopyList(ListCode dst, ListCode src, bool keepSrcCurrent) {
         copy.SelectedAt = source.SelectedAt;
     }
     SelectList(keepSrcCurrent ? src : dst);
+    // A restore may bring back a scene in which the current object is not selected, or is not there at all.
+    if (CurrentID && !Active(CurrentID)) CurrentID = NewestSelected();
 }
 
 int Object_Manager::CreatePrimitive(PrimitiveCode code) {
@@ -50,13 +53,20 @@ int Object_Manager::CreateDuplicate(int id) {
     return CurrentList->GetNewObjectID();
 }
 
-void Object_Manager::Delete(int id) { CurrentList->RemoveNode(id); }
-
-void Object_Manager::DeleteActive() {
-    for (int id : Selection()) Delete(id);
+void Object_Manager::Delete(int id) {
+    Active(id, false);
+    CurrentList->RemoveNode(id);
 }
 
-void Object_Manager::Purge() { CurrentList->PurgeList(); }
+void Object_Manager::DeleteActive() {
+    // Oldest first: the current object then moves on to another at most twice, not once for each.
+    for (int id : Selection() | std::views::reverse) Delete(id);
+}
+
+void Object_Manager::Purge() {
+    DeactivateAllo();
+    CurrentList->PurgeList();
+}
 
 std::vector<int> Object_Manager::GetIDS() const {
     std::vector<int> ids;
@@ -67,7 +77,9 @@ std::vector<int> Object_Manager::GetIDS() const {
 
 void Object_Manager::Active(int id, bool on) {
     Object_NURBS* object = Find(id);
-    if (object && object->IsSelected() != on) object->SelectedAt = on ? ++Selections : 0;
+    if (!object || object->IsSelected() == on) return;
+    object->SelectedAt = on ? ++Selections : 0;
+    if (!on && id == CurrentID) CurrentID = NewestSelected();
 }
 
 bool Object_Manager::Active(int id) const {
@@ -76,7 +88,7 @@ bool Object_Manager::Active(int id) const {
 }
 
 void Object_Manager::DeactivateAllo() {
-    for (int id : Selection()) Active(id, false);
+    for (int id : Selection() | std::views::reverse) Active(id, false);  // as in DeleteActive
 }
 
 std::vector<int> Object_Manager::Selection() const {
@@ -87,4 +99,11 @@ std::vector<int> Object_Manager::Selection() const {
     std::vector<int> ids;
     for (const Object_NURBS* object : selected) ids.push_back(object->ID);
     return ids;
+}
+
+int Object_Manager::NewestSelected() const {
+    const Object_NURBS* newest = nullptr;
+    for (const Object_NURBS& object : *CurrentList)
+        if (object.IsSelected() && (!newest || object.SelectedAt > newest->SelectedAt)) newest = &object;
+    return newest ? newest->ID : 0;
 }

@@ -25,7 +25,9 @@ public:
     /// The most tessellation samples in one direction.
     static constexpr int MaxTess = 128;
 
-    int CurrentID = 0;  ///< The object that edits act on; 0 for none.
+    /// The object that edits act on, a selected one; 0 for none. Deselecting or deleting it makes the one
+    /// selected last current instead.
+    int CurrentID = 0;
     bool SmoothShading = true;
     bool ShowNormals = false;
     float NormalLength = 0.1f;
@@ -189,6 +191,9 @@ public:
     bool Extrude(int id);
     /// If exactly one boundary line of the net is selected: removes it.
     bool DeExtrude(int id);
+    /// Why Extrude or DeExtrude would change nothing, or Done; neither says anything.
+    EditResult CanExtrude(int id) const;
+    EditResult CanDeExtrude(int id) const;
     void MirrorObject(int id, Axis axis);
     /// Makes the middle of the local net the object's position.
     void CenterCOR(int id);
@@ -197,9 +202,12 @@ public:
     void Subdivide(int id);
     /// If an order changes, a count below its order is raised to it.
     void Rebuild(int id, int nu, int nv, int orderU, int orderV, Parameterisation param);
-    /// Replaces three or more selected curves by a surface through them, which becomes current.
+    /// Replaces three or more selected curves by a surface through them, which becomes current. Its order
+    /// across them is `vOrder`, 2 or more, and at most their number.
     void Loft(int vOrder);
-    /// Adds a surface between the first two flagged edges, and clears all edge flags.
+    /// What Loft answers to fewer than three selected curves.
+    static constexpr EditResult TooFewSections = Refuse("a loft needs three or more selected curves");
+    /// Adds a surface between two flagged edges, one on each of two objects, and clears all edge flags.
     void Blend(bool twist);
 
     // Drawing (drawing.cpp).
@@ -210,6 +218,8 @@ public:
 
 private:
     Object_NURBS* Find(int id) const { return CurrentList->GetObjectPtr(id); }
+    /// The selected object that was selected last, or 0.
+    int NewestSelected() const;
     Object_List& List(ListCode which) { return which == ListScene ? SceneList : CopyBuffer; }
     /// A field of an object, or the field type's zero if the id names none.
     template <class Field, class Owner>

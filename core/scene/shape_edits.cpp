@@ -22,6 +22,25 @@ Refusable<BoundaryEdge> SelectedBoundary(const Object_NURBS& object) {
     return Refuse("the selected points must be one whole boundary row or column, and nothing else");
 }
 
+/// The boundary line that Extrude doubles, or why it can't.
+Refusable<BoundaryEdge> Extrusion(const Object_NURBS& object) {
+    Refusable<BoundaryEdge> edge = SelectedBoundary(object);
+    if (!edge) return edge;
+    if (const EditResult fits = NetFits(object.Length[Along(*edge)], object.Length[Across(*edge)] + 1); !fits)
+        return fits;
+    return edge;
+}
+
+/// The boundary line that DeExtrude removes, or why it can't.
+Refusable<BoundaryEdge> Removal(const Object_NURBS& object) {
+    Refusable<BoundaryEdge> edge = SelectedBoundary(object);
+    if (edge && object.Length[Across(*edge)] == 1)
+        return Refuse("the only row or column of a net can't be removed");
+    return edge;
+}
+
+constexpr EditResult NoSuchObject = Refuse("there is no such object");
+
 /// Moves the boundary at `edge` out by one line, a copy of the old one (+1), or in by one line (-1). Every
 /// point keeps its weight, none stays selected, and the knots are due to be generated again.
 void MoveBoundary(Object_NURBS& object, BoundaryEdge edge, int lines) {
@@ -45,12 +64,21 @@ void MoveBoundary(Object_NURBS& object, BoundaryEdge edge, int lines) {
 
 }  // namespace
 
+EditResult Object_Manager::CanExtrude(int id) const {
+    const Object_NURBS* object = Find(id);
+    return object ? Extrusion(*object).Refusal : NoSuchObject;
+}
+
+EditResult Object_Manager::CanDeExtrude(int id) const {
+    const Object_NURBS* object = Find(id);
+    return object ? Removal(*object).Refusal : NoSuchObject;
+}
+
 bool Object_Manager::Extrude(int id) {
     Object_NURBS* object = Find(id);
     if (!object) return false;
-    Refusable<BoundaryEdge> edge = SelectedBoundary(*object);
+    Refusable<BoundaryEdge> edge = Extrusion(*object);
     if (!edge) return Say(edge.Refusal);
-    if (!Say(NetFits(object->Length[Along(*edge)], object->Length[Across(*edge)] + 1))) return false;
 
     MoveBoundary(*object, *edge, +1);
     for (double& weight : object->Weights) weight = float(weight);
@@ -62,10 +90,9 @@ bool Object_Manager::Extrude(int id) {
 bool Object_Manager::DeExtrude(int id) {
     Object_NURBS* object = Find(id);
     if (!object) return false;
-    Refusable<BoundaryEdge> edge = SelectedBoundary(*object);
+    Refusable<BoundaryEdge> edge = Removal(*object);
     if (!edge) return Say(edge.Refusal);
     const Direction across = Across(*edge);
-    if (object->Length[across] == 1) return Say(Refuse("the only row or column of a net can't be removed"));
 
     MoveBoundary(*object, *edge, -1);
     if (object->Order(across) > 2) object->Order(across, object->Order(across) - 1);
@@ -100,15 +127,18 @@ void Object_Manager::Subdivide(int id) {
 }
 
 void Object_Manager::Loft(int vOrder) {
-    constexpr int FewestSections = 3;
+    constexpr int FewestSections = 3, LowestOrder = 2;
     const std::vector<int> sections = Selection();
     const int count = std::ssize(sections);
-    if (count < FewestSections) return void(Say(Refuse("a loft needs three or more selected curves")));
+    if (count < FewestSections) return void(Say(TooFewSections));
+    // Order 1 would make the sections separate flat rings, which a 3DM file can't hold.
+    if (vOrder < LowestOrder)
+        return void(Say(Refuse("the degree of a loft across its curves must be 1 or more")));
 
     std::vector<Object_NURBS*> objects{&CurrentList->Push()};
     const int result = CurrentList->GetNewObjectID();
     for (int id : sections) objects.push_back(Evaluated(id));
-    if (!Say(NURBS::Perform(OpLoft, objects, {std::clamp(vOrder, 1, count)}))) return Delete(result);
+    if (!Say(NURBS::Perform(OpLoft, objects, {std::min(vOrder, count)}))) return Delete(result);
 
     for (int id : sections) Delete(id);
     Active(result, true);
@@ -119,7 +149,8 @@ void Object_Manager::Blend(bool twist) {
     std::vector<int> sources;
     for (const Object_NURBS& object : *CurrentList)
         sources.insert(sources.end(), std::ranges::count(object.Edge, true), object.ID);
-    if (sources.size() < 2) return void(Say(Refuse("a blend needs two flagged edges")));
+    if (sources.size() != 2 || sources[0] == sources[1])
+        return void(Say(Refuse("a blend needs two flagged edges, one on each of two objects")));
 
     Object_NURBS& result = CurrentList->Push();
     if (!Say(NURBS::Perform(OpBlend, {Evaluated(sources[0]), Evaluated(sources[1]), &result}, {twist})))

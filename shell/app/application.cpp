@@ -53,7 +53,7 @@ PWM_Base& Application::CreateNWindow(PaneType type, const Attachments& edges) {
 }
 
 void Application::CreateMenu(MenuType type) {
-    if (!PopupOpen() && PWM_Menu::CanOpen(type, Scene)) OpenPopup<PWM_Menu>(type);
+    if (!PopupOpen() && Say(PWM_Menu::CanOpen(type, Scene))) OpenPopup<PWM_Menu>(type);
 }
 
 void Application::Quit() {

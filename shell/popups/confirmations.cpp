@@ -37,12 +37,7 @@ void PWM_Menu::DeleteMenuCallback(int) {
         scene.DeExtrude(scene.CurrentID);
     } else {
         scene.DeleteActive();
-        scene.CurrentID = 0;
     }
 }
 
-void PWM_Menu::ClearSceneMenuCallback(int) {
-    Object_Manager& scene = Close();
-    scene.Purge();
-    scene.CurrentID = 0;
-}
+void PWM_Menu::ClearSceneMenuCallback(int) { Close().Purge(); }

@@ -1,10 +1,19 @@
 #include "shell/popups/menu.h"
 
-bool PWM_Menu::CanOpen(MenuType type, const Object_Manager& scene) {
-    if (type == MenuLoft) return scene.SelectionTotal() > 1;
-    if (type == MenuRebuild)
-        return scene.Length(scene.CurrentID, DirU) > 1 || scene.Length(scene.CurrentID, DirV) > 1;
-    return true;
+EditResult PWM_Menu::CanOpen(MenuType type, const Object_Manager& scene) {
+    const int current = scene.CurrentID;
+    switch (type) {
+        case MenuExtrude: return scene.CanExtrude(current);
+        case MenuDelete: return scene.Mode(ModeEdit) ? scene.CanDeExtrude(current) : Done;
+        case MenuClearScene: return scene.ObjNum() > 0 ? Done : Refuse("the scene is empty");
+        // Two are enough to open it, so that the user may still pick a third before lofting.
+        case MenuLoft: return scene.SelectionTotal() > 1 ? Done : Object_Manager::TooFewSections;
+        case MenuRebuild:
+            return scene.Length(current, DirU) > 1 || scene.Length(current, DirV) > 1
+                       ? Done
+                       : Refuse("a rebuild needs a current object of more than one control point");
+        default: return Done;
+    }
 }
 
 PWM_Menu::PWM_Menu(PWM& wm, MenuType type) : WithAccess(wm), Kind(type) {

@@ -11,8 +11,8 @@ class PWM_Menu final : public WithAccess<PWM_Menu, PWM_Popup> {
 public:
     const MenuType Kind;
 
-    /// False if the popup would have nothing to act on.
-    static bool CanOpen(MenuType type, const Object_Manager& scene);
+    /// Why the popup would have nothing to act on, or Done.
+    static EditResult CanOpen(MenuType type, const Object_Manager& scene);
     PWM_Menu(PWM& wm, MenuType type);
 
     /// Clears the screen around the box, too.

@@ -19,12 +19,16 @@ TEST_F(Input, GlobalKeysOpenTheirPopupsIfThereIsSomethingToActOn) {
         int Modifiers;
         MenuType Opens;
         bool NeedsObject;
-    } keys[] = {{SDLK_q, KMOD_NONE, MenuQuit, false},    {SDLK_x, KMOD_RCTRL, MenuClearScene, false},
+    } keys[] = {{SDLK_q, KMOD_NONE, MenuQuit, false},    {SDLK_x, KMOD_RCTRL, MenuClearScene, true},
                 {SDLK_e, KMOD_NONE, MenuExtrude, true},  {SDLK_x, KMOD_NONE, MenuDelete, true},
                 {SDLK_n, KMOD_NONE, MenuNumerics, true}, {SDLK_b, KMOD_LSHIFT, MenuBlend, true},
                 {SDLK_r, KMOD_LSHIFT, MenuRebuild, true}};
     for (bool hasObject : {false, true}) {
-        if (hasObject) Add(PrimitiveSurface);
+        if (hasObject) {
+            const int surface = Add(PrimitiveSurface);
+            for (int point = 1; point <= 4; ++point)
+                Scene.UpdateACT(surface, point, true);  // a row to extrude
+        }
         for (const auto& key : keys) {
             KeyAt(InView, key.Key, key.Modifiers);
             ASSERT_EQ(PopupCount(), hasObject || !key.NeedsObject) << key.Key;
@@ -36,6 +40,39 @@ TEST_F(Input, GlobalKeysOpenTheirPopupsIfThereIsSomethingToActOn) {
         }
         EXPECT_FALSE(Scene.Mode(ModeRotate) || Scene.Mode(ModeBorder));
     }
+}
+
+TEST_F(Input, WhatABandDeselectsIsNoLongerEdited) {
+    const auto bandRight = [&] {  // about the sphere at x = 6
+        KeyAt(InView, SDLK_b);
+        Drag({420, 150}, {500, 232}, SDL_BUTTON_MIDDLE);
+    };
+    const auto grab = [&] {
+        KeyAt(InView, SDLK_g);
+        Move({250, 100});
+        Click(Pointer);
+    };
+    const int kept = Add(PrimitiveSphere, {-6, 0, 0}), dimmed = Add(PrimitiveSphere, {6, 0, 0});
+    Scene.Active(kept, true);
+    const auto before = Shape(dimmed);
+    bandRight();
+    ASSERT_FALSE(Scene.Active(dimmed));
+    EXPECT_EQ(Scene.CurrentID, kept) << "the one selected last";
+    grab();
+    EXPECT_EQ(Shape(dimmed), before);
+    EXPECT_NE(Scene.GetCOR(kept), (Point3d{-6, 0, 0}));
+
+    Scene.Purge();
+    const int alone = Add(PrimitiveSphere, {6, 0, 0});
+    const auto shape = Shape(alone);
+    bandRight();
+    EXPECT_EQ(Scene.CurrentID, 0);
+    for (SDLKey key : {SDLK_x, SDLK_n, SDLK_e}) {
+        KeyAt(InView, key);
+        EXPECT_EQ(PopupCount(), 0) << key;
+    }
+    grab();
+    EXPECT_EQ(Shape(alone), shape);
 }
 
 TEST_F(Input, APaneIsDrawnTwiceAndThenNothingIs) {
@@ -148,7 +185,7 @@ TEST_F(Input, TheClickThatClosesAPopupDoesNotEndOnTheWidgetBelow) {
     const int sphere = Add(PrimitiveSphere);
     TurnTo(PageObjectTools);
     const Spot degreeSlider = Widgets(WidgetSlider).at(2).Middle();
-    KeyAt({degreeSlider.X, degreeSlider.Y - 15}, SDLK_e);
+    KeyAt({degreeSlider.X, degreeSlider.Y - 15}, SDLK_q);
     Click(degreeSlider);
     EXPECT_EQ(Scene.Knot(sphere, 3, DirU), 0.25) << "setting the degree would have made the knots uniform";
 
@@ -156,7 +193,7 @@ TEST_F(Input, TheClickThatClosesAPopupDoesNotEndOnTheWidgetBelow) {
     Drag({600, UpperBar}, {600, 125});
     const Spot tessellation = Widgets(WidgetSlider).at(4).Middle();
     Scene.ChangeTess(10);
-    KeyAt({tessellation.X, tessellation.Y - 15}, SDLK_e);
+    KeyAt({tessellation.X, tessellation.Y - 15}, SDLK_q);
     Click(tessellation);
     EXPECT_EQ(PopupCount(), 0);
     EXPECT_EQ(Shape(sphere).size(), 10u * 10);

@@ -55,10 +55,10 @@ TEST_F(Popups, AnExtrusionThatCantBeMadeSaysWhyAndPullsNothing) {
     const int id = Add(PrimitiveSurface);
     EditPoints({5});  // inside the net
     const Point3d before = Scene.CP(id, 5);
-    KeyAt(InView, SDLK_e);
     testing::internal::CaptureStderr();
-    Choose();
+    KeyAt(InView, SDLK_e);
     EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::StartsWith("Nothing changed: "));
+    EXPECT_EQ(PopupCount(), 0) << "it asks nothing";
     Move(ViewCenter);
     Move(InView);
     EXPECT_FALSE(Scene.Transform.Kind());
@@ -237,6 +237,57 @@ TEST_F(Popups, LoftNeedsTwoPickedObjectsToOpenAndThreeToAct) {
     Press("Loft Surface");
     EXPECT_EQ(Scene.ObjNum(), 1);
     EXPECT_EQ(Orders(Scene.CurrentID), (GridSize{4, 2}));
+}
+
+TEST_F(Popups, ALoftOfADegreeBelowOneMakesNothingAndSaysWhy) {
+    for (const char* degree : {"0", "-1", "0.5", "-1e9"}) {
+        SCOPED_TRACE(degree);
+        Scene.Purge();
+        for (int k = 0; k < 3; ++k) Add(PrimitiveCurve, {0, 0, double(k)});
+        for (int id : Scene.GetIDS()) Scene.Active(id, true);
+        KeyAt(InView, SDLK_l, KMOD_LSHIFT);
+        Fill("", degree);
+        testing::internal::CaptureStderr();
+        Press("Loft Surface");
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    testing::MatchesRegex("Nothing changed: [^\n]*\n"));
+        EXPECT_EQ(Scene.ObjNum(), 3);
+    }
+}
+
+TEST_F(Popups, NothingAsksForAnActThatWouldDoNothingButItSaysWhy) {
+    const struct {
+        const char* What;
+        std::function<void()> Build;
+        SDLKey Key;
+        int Modifiers;
+    } cases[] = {
+        {"x on a point inside the net", [&] { Add(PrimitiveSurface), EditPoints({5}); }, SDLK_x, KMOD_NONE},
+        {"x on the only row of a net",
+         [&] {
+             Scene.Length(Add(PrimitiveSurface), DirU, 1), EditPoints({0, 1, 2, 3});
+         },
+         SDLK_x, KMOD_NONE},
+        {"Ctrl+X with no object", [] {}, SDLK_x, KMOD_LCTRL},
+        {"Shift+L with no curve", [] {}, SDLK_l, KMOD_LSHIFT},
+        {"Shift+L with one curve", [&] { Add(PrimitiveCurve); }, SDLK_l, KMOD_LSHIFT},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        Scene.Purge();
+        Scene.Mode(ModeEdit, false);
+        c.Build();
+        const std::vector<int> ids = Scene.GetIDS();
+        const std::vector<Point3d> shape = ids.empty() ? std::vector<Point3d>{} : Shape(ids.front());
+        testing::internal::CaptureStderr();
+        KeyAt(InView, c.Key, c.Modifiers);
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    testing::MatchesRegex("Nothing changed: [^\n]*\n"));
+        EXPECT_EQ(PopupCount(), 0);
+        EXPECT_EQ(Scene.GetIDS(), ids);
+        EXPECT_EQ(ids.empty() ? shape : Shape(ids.front()), shape);
+    }
+    Scene.Mode(ModeEdit, false);
 }
 
 TEST_F(Popups, BlendTakesItsTwist) {

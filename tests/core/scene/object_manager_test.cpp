@@ -118,6 +118,40 @@ TEST_F(Lists, WhatIsDrawnSelectedIsWhatTheEditsTakeInTheOrderItWasSelected) {
     }
 }
 
+TEST_F(Lists, TheCurrentObjectIsASelectedOneOrNone) {
+    // Each builds a scene of a, b and c, made and so selected in that order, with c current, deselects by
+    // one road or another, and gives the object that must be current then.
+    int a = 0, b = 0, c = 0;
+    const std::pair<const char*, std::function<int()>> cases[] = {
+        {"another deselected", [&] { return Scene.Active(a, false), c; }},
+        {"it deselected", [&] { return Scene.Active(c, false), b; }},
+        {"it deselected after a was selected again",
+         [&] { return Scene.Active(a, false), Scene.Active(a, true), Scene.Active(c, false), a; }},
+        {"all deselected", [&] { return Scene.DeactivateAllo(), 0; }},
+        {"it deleted", [&] { return Scene.Delete(c), b; }},
+        {"the selected deleted", [&] { return Scene.Active(b, false), Scene.DeleteActive(), 0; }},
+        {"all cleared", [&] { return Scene.Purge(), 0; }},
+        {"a backup restored that has no c",
+         [&] {
+             Scene.Delete(c);
+             Scene.CopyList(ListCopyBuffer, ListScene, true);
+             Scene.CurrentID = Add(PrimitiveCurve);
+             Scene.CopyList(ListScene, ListCopyBuffer, false);
+             return b;
+         }},
+        {"lofted", [&] { return Scene.Loft(3), Scene.GetIDS().front(); }},
+    };
+    for (const auto& [road, deselect] : cases) {
+        SCOPED_TRACE(road);
+        Scene.Purge();
+        a = Add(PrimitiveCurve), b = Add(PrimitiveCurve, {0, 0, 1}), c = Add(PrimitiveCurve, {0, 0, 2});
+        Scene.CurrentID = c;
+        const int current = deselect();
+        EXPECT_EQ(Scene.CurrentID, current);
+        EXPECT_TRUE(current == 0 || Scene.Active(current));
+    }
+}
+
 TEST_F(Lists, ThreeCurvesMadeInARowLoftInTheOrderTheyWereMade) {
     const int first = Add(PrimitiveCurve, {0, 0, 0}), second = Add(PrimitiveCurve, {0, 0, 1}),
               third = Add(PrimitiveCurve, {0, 0, 2});

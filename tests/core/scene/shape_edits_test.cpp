@@ -192,14 +192,8 @@ TEST_F(ShapeEdits, ABlendLeavesBothEdgesAlongTheirTangents) {
     }
 }
 
-TEST_F(ShapeEdits, CurvesAndTwoEdgesOfOneObjectBlend) {
+TEST_F(ShapeEdits, CurvesBlend) {
     const int surface = Add(PrimitiveSurface);
-    Scene.Edge(surface, EdgeFirstColumn, true);
-    Scene.Edge(surface, EdgeLastColumn, true);
-    Scene.Blend(false);
-    EXPECT_THAT(Grid(Scene.GetIDS().front()).front(), IsNear(Point3d{-1.5, -1.5, 0}, 1e-6));
-    EXPECT_THAT(Grid(Scene.GetIDS().front()).back(), IsNear(Point3d{1.5, 1.5, 0}, 1e-6));
-
     const int curve = Add(PrimitiveCurve, {0, 5, 0});
     Scene.Edge(curve, EdgeFirstColumn, true);
     Scene.Edge(surface, EdgeLastColumn, true);
@@ -239,6 +233,33 @@ TEST_F(ShapeEdits, WhatIsTooLargeIsRefused) {
     Scene.Edge(longCurve, EdgeFirstColumn, true);
     Scene.Edge(Add(PrimitiveCurve), EdgeFirstColumn, true);
     ExpectRefused(longCurve, [&] { Scene.Blend(false); });
+}
+
+TEST_F(ShapeEdits, ABlendTakesTwoFlaggedEdgesOfTwoObjects) {
+    // Each flags edges of the surfaces a, at the origin, and b beside it.
+    const std::pair<const char*, std::vector<std::pair<int, BoundaryEdge>>> cases[] = {
+        {"two of one object", {{0, EdgeFirstColumn}, {0, EdgeLastColumn}}},
+        {"two of one object and one of another",
+         {{0, EdgeFirstColumn}, {0, EdgeLastColumn}, {1, EdgeFirstRow}}},
+        {"one of each and a third", {{0, EdgeLastRow}, {1, EdgeFirstRow}, {1, EdgeLastRow}}},
+    };
+    for (const auto& [what, flags] : cases) {
+        SCOPED_TRACE(what);
+        Scene.Purge();
+        const int surfaces[] = {Add(PrimitiveSurface), Add(PrimitiveSurface, {4, 0, 0})};
+        for (auto [which, edge] : flags) Scene.Edge(surfaces[which], edge, true);
+        ExpectRefused(surfaces[0], [&] { Scene.Blend(false); });
+        for (auto [which, edge] : flags) EXPECT_TRUE(Scene.Edge(surfaces[which], edge));
+    }
+}
+
+TEST_F(ShapeEdits, ALoftOfOrderBelowTwoIsRefused) {
+    for (int order : {1, 0, -1}) {
+        SCOPED_TRACE(order);
+        const int first = Add(PrimitiveCurve);
+        Pick({first, Add(PrimitiveCurve, {0, 0, 1}), Add(PrimitiveCurve, {0, 0, 2})});
+        ExpectRefused(first, [&] { Scene.Loft(order); });
+    }
 }
 
 TEST_F(ShapeEdits, TooFewSectionsOrFlaggedEdgesAreRefused) {
