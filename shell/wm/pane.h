@@ -73,6 +73,7 @@ public:
 
     // Keys, and all input of a bar, come with window coordinates; the rest is relative to the pane.
 
+    /// The key in KeyTable::KS, pressed with the pointer at (x, y).
     virtual ResponseFlags Key(int /*x*/, int /*y*/) { return ResponseNone; }
     virtual ResponseFlags Mouse(int button, int state, int x, int y) = 0;
     /// The pointer moved with a button held.

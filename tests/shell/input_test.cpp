@@ -421,6 +421,50 @@ TEST_F(Transforming, ItMeasuresFromWhereItsKeyWasPressedThoughNoMotionReachedThe
     }
 }
 
+// With no motion between the end of a drag and the key, the key is reported where the drag began.
+TEST_F(Transforming, ItMeasuresFromWhereThePointerIsAtItsKeyAfterAnyDrag) {
+    constexpr Spot End{420, 230};  // where a drag that starts in the view ends, across the origin from it
+    const std::pair<const char*, std::function<void()>> drags[] = {
+        {"an orbit", [&] { Drag(InView, End, SDL_BUTTON_MIDDLE); }},
+        {"a pan",
+         [&] {
+             KeyDown(SDLK_LSHIFT);
+             Drag(InView, End, SDL_BUTTON_MIDDLE);
+             KeyUp(SDLK_LSHIFT);
+         }},
+        {"a band", [&] { KeyAt(InView, SDLK_b), Drag(InView, End); }},
+        {"a bar drag",
+         [&] {
+             Drag({End.X, LowerBar}, {End.X, LowerBar + 40});
+         }},
+        {"a focus change", [&] { Move(InView), Down(SDL_BUTTON_MIDDLE), Move(End), LoseFocus(); }},
+    };
+    const std::pair<SDLKey, int> keys[] = {
+        {SDLK_g, KMOD_NONE}, {SDLK_r, KMOD_NONE}, {SDLK_s, KMOD_NONE}, {SDLK_d, KMOD_LSHIFT}};
+    for (const auto& [name, drag] : drags) {
+        for (const auto& [key, modifiers] : keys) {
+            SCOPED_TRACE(testing::Message() << char(key) << " after " << name);
+            Key(SDLK_SPACE, KMOD_LCTRL);
+            Scene.Purge();
+            const auto before = Shape(Add(PrimitiveCurve));
+            drag();
+            Key(key, modifiers);
+            Move({Pointer.X + 1, Pointer.Y});
+
+            // However it moves, no point of the object may go further than the pointer has.
+            const double areaHeight = Pane(PaneModelView).H - PWM_ModelView::ToolbarHeight;
+            const double perPixel = 20 * std::tan(26 * M_PI / 180) / (areaHeight / 2);
+            const auto after = Shape(Scene.CurrentID);
+            ASSERT_EQ(after.size(), before.size());
+            double farthest = 0;
+            for (std::size_t i = 0; i < after.size(); ++i)
+                farthest = std::max(farthest, Norm(after[i] - before[i]));
+            EXPECT_LT(farthest, 1.5 * perPixel);
+            Key(SDLK_ESCAPE);
+        }
+    }
+}
+
 TEST_F(Transforming, TheObjectCatchesUpWithThePointerByOneStepAFrame) {
     const double perPixel = 20 * std::tan(26 * M_PI / 180) / 162;
     for (bool click : {false, true}) {
