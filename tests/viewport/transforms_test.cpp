@@ -204,20 +204,28 @@ TEST_F(Transforms, PointsOfAFlatObjectMoveOnlyInItsPlaneHoweverTheyAreMoved) {
     constexpr Point3d Way = Above - Near, InPlane{0, Way.y, Way.z};
     const auto expected = Moved([](Point3d p) { return p + InPlane; });
     const auto before = Shape();
-    const std::pair<const char*, std::function<void()>> moves[] = {
-        {"grab", [&] { Run(SDLK_g); }},
-        {"offset", [&] { Scene.CPDelta(ID, Way.x, Way.y, Way.z); }},
-        {"place", [&] {
-             for (int i : {0, 5}) {
-                 const Point3d to = before[i] + Way;
-                 Scene.CP(ID, i, to.x, to.y, to.z);
-             }
-         }}};
-    for (const auto& [name, move] : moves) {
+    // Escape takes back the grab as the window manager does; the others are edits, which it leaves alone.
+    const auto putBack = [&] {
+        for (int i : {0, 5}) Scene.CP(ID, i, before[i].x, before[i].y, before[i].z);
+    };
+    const struct {
+        const char* Name;
+        std::function<void()> Move, Undo;
+    } moves[] = {{"grab", [&] { Run(SDLK_g); }, [&] { Escape(); }},
+                 {"offset", [&] { Scene.CPDelta(ID, Way.x, Way.y, Way.z); }, putBack},
+                 {"place",
+                  [&] {
+                      for (int i : {0, 5}) {
+                          const Point3d to = before[i] + Way;
+                          Scene.CP(ID, i, to.x, to.y, to.z);
+                      }
+                  },
+                  putBack}};
+    for (const auto& [name, move, undo] : moves) {
         move();
         EXPECT_THAT(Shape(), SameShapeAs(expected, Exact)) << name;
-        Type(SDLK_ESCAPE);
-        for (int i : {0, 5}) Scene.CP(ID, i, before[i].x, before[i].y, before[i].z);
+        undo();
+        EXPECT_THAT(Shape(), SameShapeAs(before, Exact)) << name;
     }
 }
 
