@@ -21,8 +21,8 @@ public:
     void Passive(int x, int y) override;
     void Active(bool inside) override;
     void CaptureEnded() override;
-    /// In the 3-D area a left press may also turn the view or pan it.
-    bool SteersTransforms(int, int y) const override { return IsForView(y); }
+    /// In the 3-D area a left press may turn the view or pan it.
+    bool SteersTransforms(int, int y) const override { return IsForView(y) && View.LeftPressSteers(); }
 
 private:
     static void TranslateCallback(PTK_CallbackReason reason);

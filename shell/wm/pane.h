@@ -91,7 +91,7 @@ public:
     virtual bool VH() const { return false; }
     /// A text is being edited, so every key is the pane's.
     virtual bool Editing() const { return false; }
-    /// A left press at (x, y) is for the pane to make of what it will, also while a transform is running.
+    /// A left press at (x, y) steers what the pane shows, and leaves a running transform running.
     virtual bool SteersTransforms(int /*x*/, int /*y*/) const { return false; }
     /// True of a popup over which no menu may be opened.
     virtual bool Exclusive() const { return false; }
