@@ -42,7 +42,7 @@ struct ViewPointer {
 /// The object and the pointer that a step measures from, and the view that it measures in.
 struct TransformAnchor {
     Pose Object;
-    Point3d DragStart;
+    Point3d DragStart;  ///< The pointer, in pixels from the lower left of the window.
     ViewMapping View;
 };
 
@@ -55,7 +55,7 @@ public:
     RunningTransform(const RunningTransform&) = delete;
     RunningTransform& operator=(const RunningTransform&) = delete;
 
-    /// One of TransformModes, or nothing.
+    /// ModeGrab, ModeRotate or ModeSize, or nothing.
     std::optional<ModeBit> Kind() const { return Running; }
     /// It has taken its first step.
     bool HasMoved() const { return Running && !FirstStepDue; }
