@@ -78,16 +78,16 @@ Matrix4 ModelView::ViewTransform() const {
            (FirstDraw ? VertexOps::IdentMatrix() : ViewMatrix) * Translation(Pan);
 }
 
-std::optional<Point3d> ModelView::FromViewCenter(Point3d inWindow) const {
-    // At the depth of the view centre the two projections agree, so the perspective one serves for both.
-    const auto onFarPlane = [&](double x, double y) {
-        return ProjectUtility::UnProject({x, y, 1}, ViewTransform(), Projection(/*orthographic=*/false),
-                                         Viewport);
-    };
-    const auto pointer = onFarPlane(inWindow.x, inWindow.y),
-               middle = onFarPlane(Viewport.X + Viewport.W / 2.0, Viewport.Y + Viewport.H / 2.0);
-    if (!Viewport.HasArea() || !pointer || !middle) return std::nullopt;
-    return (*pointer - *middle) * -Distance / Far;
+ViewMapping ModelView::Mapping() const { return {ViewTransform(), Projection(Orthographic), Viewport, -Pan}; }
+
+// The orthographic projection is as large as the frustum at the view centre, so at that depth the two agree.
+std::optional<Point3d> FromViewCenter(const ViewMapping& view, Point3d inWindow) {
+    const auto center = ProjectUtility::Project(view.Center, view.WorldToEye, view.Projection, view.Area);
+    if (!view.Area.HasArea() || !center) return std::nullopt;
+    const auto under = ProjectUtility::UnProject({inWindow.x, inWindow.y, center->z}, view.WorldToEye,
+                                                 view.Projection, view.Area);
+    if (!under) return std::nullopt;
+    return *under - view.Center;
 }
 
 void ModelView::SetView(const Matrix4& rotation) {

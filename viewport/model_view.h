@@ -21,6 +21,9 @@ using AxisLines = std::array<Point3d, 6>;
 /// Draws them in red, green and blue.
 void Axes(const AxisLines& ends);
 
+/// From the view centre to the point at its depth that lies under `inWindow`, in world axes.
+std::optional<Point3d> FromViewCenter(const ViewMapping& view, Point3d inWindow);
+
 class ModelView {
 public:
     bool FirstDraw = true;  ///< No frame has been drawn yet, and ViewMatrix doesn't count.
@@ -76,6 +79,8 @@ public:
     void EndDrag();
     /// Ends whatever operation is running, and keeps its result. Only vertex-edit mode survives.
     void ClearModes();
+    /// A left press now would turn the view or pan it, and leave a running transform running.
+    bool LeftPressSteers() const;
 
     // Steps of the operations that follow the pointer (transforms.cpp).
 
@@ -100,17 +105,12 @@ private:
         unsigned NameCount, MinDepth, MaxDepth, Name;
     };
 
-    /// The pointer's offsets from the projected centre of a rotate or size.
-    struct Lever {
-        Point3d From, To;
-    };
-
     /// Loads both of OpenGL's matrices, for the whole area or narrowed to a pick box.
     void LoadCamera(const std::optional<PickRegion>& pick = {}) const;
     Matrix4 Projection(bool orthographic) const;
     Matrix4 ViewTransform() const;
-    /// From the view centre to the point at its depth that lies under the pointer, in world axes.
-    std::optional<Point3d> FromViewCenter(Point3d inWindow) const;
+    /// How the view shows the world now.
+    ViewMapping Mapping() const;
     void SetView(const Matrix4& rotation);
 
     void GenerateGrid();
@@ -134,15 +134,13 @@ private:
     void Release();
     void Orbit(int x, int y, bool start);
 
-    void PanTo(Point3d fromViewCenter);
-    void GrabTo(Point3d pointer, Point3d fromViewCenter);
+    void PanTo(Point3d pointer);
+    void GrabTo(Point3d pointer);
     /// The pointer in pixels from the lower left of the window.
     Point3d InWindow(int x, int y) const {
         return {double(Viewport.X + x), double(Viewport.Y + Viewport.H - y), 0};
     }
-    const TransformAnchor& BeginStep(Point3d pointer);
-    /// Nothing if the pointer is on the centre, or started there.
-    std::optional<Lever> LeverAbout(Point3d center, Point3d from, Point3d to) const;
+    ViewPointer At(int x, int y) const { return {InWindow(x, y), Mapping()}; }
 
     std::vector<Hit> HitsIn(const PickRegion& region, bool edgePick) const;
     /// In vertex-edit mode only control points count, unless edges are being picked.

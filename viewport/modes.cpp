@@ -2,6 +2,7 @@
 // only a pan or an orbit runs alongside a transform.
 #include <algorithm>
 
+#include "platform/key_table.h"
 #include "viewport/model_view.h"
 
 namespace {
@@ -17,7 +18,7 @@ bool ModelView::Dragging() const {
 void ModelView::StartTransform(ModeBit mode, int x, int y) {
     if (Manager->Transform.Kind() == mode) return;
     ClearModes();
-    Manager->Transform.Start(mode, InWindow(x, y));
+    Manager->Transform.Start(mode, At(x, y));
 }
 
 ResponseFlags ModelView::StartBorder() {
@@ -40,10 +41,11 @@ void ModelView::EndDrag() {
 
 void ModelView::ClearModes() {
     EndDrag();
+    Manager->Transform.Finish();
+}
 
-    const bool edit = Manager->Mode(ModeEdit);
-    Manager->ModeReset();
-    Manager->Mode(ModeEdit, edit);
+bool ModelView::LeftPressSteers() const {
+    return KeyTable::AltKey() || (KeyTable::ShiftInMask() && KeyTable::AltInMask());
 }
 
 ResponseFlags ModelView::Cancel() {

@@ -28,10 +28,10 @@ void ModelView::Press(int button, int x, int y) {
         Orbit(x, y, /*start=*/true);
     } else if (button == SDL_BUTTON_RIGHT) {
         Select(x, y, ClickBoxSize, ClickBoxSize, KeyTable::CtrlKey() ? PickTypeEdge : PickTypeNearest);
-    } else if (left && KeyTable::ShiftInMask() && KeyTable::AltInMask()) {
+    } else if (left && LeftPressSteers()) {  // with Shift and Alt held, since Alt was not the last key
         StartPan();
     } else if (left) {
-        ClearModes();
+        EndDrag();  // the window manager has kept the result of a running transform
     }
 }
 

@@ -46,19 +46,35 @@ void MoveSelected(Object_Manager& manager, const Pose& start, const auto& move) 
         manager.UpdateVERT(start.ID, i, toLocal(move(start.InWorld(i)), start.Points[i]), {});
 }
 
-}  // namespace
+/// The pointer's offsets from the projected centre of a rotate or size.
+struct Lever {
+    Point3d From, To;
+};
 
-const TransformAnchor& ModelView::BeginStep(Point3d pointer) {
-    return Manager->Transform.BeginStep({Projection(Orthographic) * ViewTransform(), Viewport}, pointer);
+/// Nothing if the pointer is on the centre as `view` shows it, or started there.
+std::optional<Lever> LeverAbout(const ViewMapping& view, Point3d center, Point3d from, Point3d to) {
+    const auto window = ProjectUtility::Project(center, view.WorldToEye, view.Projection, view.Area);
+    if (!window || !view.Area.HasArea()) return std::nullopt;
+    const Point3d pivot{window->x, window->y, 0};
+    const Lever lever{from - pivot, to - pivot};
+    if (Norm(lever.From) < OnCenter || Norm(lever.To) < OnCenter) return std::nullopt;
+    return lever;
 }
 
+/// A turn about the axis from the view centre towards the viewer.
+Matrix4 AboutLineOfSight(const ViewMapping& view, double degrees) {
+    Matrix4 turn = view.WorldToEye;
+    for (Axis axis : {AxisX, AxisY, AxisZ}) turn.At(axis, 3) = 0;
+    return VertexOps::InvertMatrix(turn) * VertexOps::MakeZMatrix(PlexaraMath::DtoR(degrees)) * turn;
+}
+
+}  // namespace
+
 void ModelView::Translate(TranslateType type, int x, int y) {
-    const auto fromViewCenter = FromViewCenter(InWindow(x, y));
-    if (!fromViewCenter) return;
     if (type == TranslatePan)
-        PanTo(*fromViewCenter);
+        PanTo(InWindow(x, y));
     else
-        GrabTo(InWindow(x, y), *fromViewCenter);
+        GrabTo(InWindow(x, y));
 }
 
 void ModelView::MouseTranslate(int x, int y, bool start) {
@@ -66,19 +82,23 @@ void ModelView::MouseTranslate(int x, int y, bool start) {
     Translate(TranslatePan, x, y);
 }
 
-void ModelView::PanTo(Point3d fromViewCenter) {
+void ModelView::PanTo(Point3d pointer) {
+    const auto fromViewCenter = FromViewCenter(Mapping(), pointer);
+    if (!fromViewCenter) return;
     if (!PanStart) {
         PanStart = fromViewCenter;
         SavedPan = Pan;
     }
-    Pan = SavedPan + Snapped(fromViewCenter - *PanStart);
+    Pan = SavedPan + Snapped(*fromViewCenter - *PanStart);
 }
 
-void ModelView::GrabTo(Point3d pointer, Point3d fromViewCenter) {
-    const TransformAnchor& anchor = BeginStep(pointer);
+void ModelView::GrabTo(Point3d pointer) {
+    const TransformAnchor& anchor = Manager->Transform.BeginStep({pointer, Mapping()});
     const Pose& start = anchor.Object;
-    // The view is the one that the anchor was taken in, so it tells where the grab began.
-    const Point3d move = Snapped(fromViewCenter - FromViewCenter(anchor.DragStart).value_or(fromViewCenter));
+    const auto from = FromViewCenter(anchor.View, anchor.DragStart),
+               to = FromViewCenter(anchor.View, pointer);
+    if (!from || !to) return;
+    const Point3d move = Snapped(*to - *from);
 
     if (Manager->Mode(ModeEdit)) {
         MoveSelected(*Manager, start, [&](Point3d p) { return p + move; });
@@ -89,44 +109,34 @@ void ModelView::GrabTo(Point3d pointer, Point3d fromViewCenter) {
     Manager->Transform.EndStep();
 }
 
-std::optional<ModelView::Lever> ModelView::LeverAbout(Point3d center, Point3d from, Point3d to) const {
-    const auto window = ProjectUtility::Project(center, ViewTransform(), Projection(Orthographic), Viewport);
-    if (!window || !Viewport.HasArea()) return std::nullopt;
-    const Point3d pivot{window->x, window->y, 0};
-    const Lever lever{from - pivot, to - pivot};
-    if (Norm(lever.From) < OnCenter || Norm(lever.To) < OnCenter) return std::nullopt;
-    return lever;
-}
-
 void ModelView::MouseRotate(int x, int y) {
-    const TransformAnchor& anchor = BeginStep(InWindow(x, y));
+    const TransformAnchor& anchor = Manager->Transform.BeginStep(At(x, y));
     const Pose& start = anchor.Object;
     const bool edit = Manager->Mode(ModeEdit);
     const Point3d center = Pivot(start, edit);
-    const auto lever = LeverAbout(center, anchor.DragStart, InWindow(x, y));
+    const auto lever = LeverAbout(anchor.View, center, anchor.DragStart, InWindow(x, y));
     if (!lever) return;
 
     double degrees = PlexaraMath::AngleSwept(lever->From.x, lever->From.y, lever->To.x, lever->To.y);
     if (KeyTable::CtrlKey()) degrees = Truncated(degrees, RotateStepDegrees);
-    const Matrix4 aboutLineOfSight =
-        VertexOps::InvertMatrix(ViewMatrix) * VertexOps::MakeZMatrix(PlexaraMath::DtoR(degrees)) * ViewMatrix;
+    const Matrix4 turn = AboutLineOfSight(anchor.View, degrees);
 
     if (edit) {
-        MoveSelected(*Manager, start, [&](Point3d p) { return center + aboutLineOfSight * (p - center); });
+        MoveSelected(*Manager, start, [&](Point3d p) { return center + turn * (p - center); });
         Manager->ReCalcTssPts(start.ID);
     } else {
-        Manager->UpdateMRM(start.ID, aboutLineOfSight * start.MRM);
+        Manager->UpdateMRM(start.ID, turn * start.MRM);
         Manager->ReCalcWCTssPts(start.ID);
     }
     Manager->Transform.EndStep();
 }
 
 void ModelView::MouseSize(int x, int y) {
-    const TransformAnchor& anchor = BeginStep(InWindow(x, y));
+    const TransformAnchor& anchor = Manager->Transform.BeginStep(At(x, y));
     const Pose& start = anchor.Object;
     const bool edit = Manager->Mode(ModeEdit);
     const Point3d center = Pivot(start, edit);
-    const auto lever = LeverAbout(center, anchor.DragStart, InWindow(x, y));
+    const auto lever = LeverAbout(anchor.View, center, anchor.DragStart, InWindow(x, y));
     if (!lever) return;
 
     double factor = Norm(lever->To) / Norm(lever->From);

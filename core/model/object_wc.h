@@ -1,7 +1,7 @@
 // World coordinates: world = MRM · (local scaled by SIZ) + COR.
 //
-// Besides objects, anything with a COR, a SIZ and an MRM is placed in the world this way: the viewport's
-// record of an object at the start of a transform, for one.
+// Besides objects, anything with a COR, a SIZ and an MRM is placed in the world this way: the running
+// transform's record of the object that it moves, for one.
 #pragma once
 
 #include "core/model/object_base.h"

@@ -12,3 +12,8 @@ enum ModeBit {
     ModeGrab = 7,
     ModeBorder = 8,
 };
+
+/// The modes of a transform, of which one at most is on.
+constexpr bool IsTransformMode(ModeBit bit) {
+    return bit == ModeGrab || bit == ModeRotate || bit == ModeSize;
+}

@@ -24,6 +24,15 @@ void CopyObject(const Object_NURBS& source, Object_NURBS& copy) {
 
 }  // namespace
 
+void Object_Manager::Mode(ModeBit bit, bool on) {
+    if (!IsTransformMode(bit))
+        ModeBits[bit] = on;
+    else if (on)
+        Transform.Start(bit, std::nullopt);
+    else if (Transform.Kind() == bit)
+        Transform.Finish();
+}
+
 void Object_Manager::SelectList(ListCode which) { CurrentList = &List(which); }
 
 void Object_Manager::CopyList(ListCode dst, ListCode src, bool keepSrcCurrent) {

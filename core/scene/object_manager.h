@@ -37,15 +37,16 @@ public:
     float TrackballSpeed = 1.25f;
     float FieldOfView = 52;
     std::string SceneNotes;
-    RunningTransform Transform{*this};  ///< The grab, rotate or size that the modes say is under way.
+    RunningTransform Transform{*this};  ///< The grab, rotate or size under way, which its mode says.
 
     explicit Object_Manager(MaterialList* materials) : Materials(materials) {}
 
     // Modes, lists and the selection of objects (object_manager.cpp).
 
-    void Mode(ModeBit bit, bool on) { ModeBits[bit] = on; }
-    bool Mode(ModeBit bit) const { return ModeBits[bit]; }
-    void ModeReset() { ModeBits.reset(); }
+    /// The mode of a transform is on while Transform runs one of that kind: switching it on starts one, whose
+    /// first step measures from where it is taken, and switching it off keeps the result.
+    void Mode(ModeBit bit, bool on);
+    bool Mode(ModeBit bit) const { return IsTransformMode(bit) ? Transform.Kind() == bit : ModeBits[bit]; }
 
     /// Chooses the list that every other operation acts on.
     void SelectList(ListCode which);
@@ -238,6 +239,6 @@ private:
     Object_List SceneList;
     Object_List CopyBuffer;  ///< The scene as it was before the transform in progress.
     Object_List* CurrentList = &SceneList;
-    std::bitset<16> ModeBits;
+    std::bitset<16> ModeBits;      ///< All but those of a transform.
     std::uint64_t Selections = 0;  ///< How often an object has been selected; orders the selection.
 };

@@ -1,12 +1,8 @@
 #include "core/scene/running_transform.h"
 
-#include <array>
-
 #include "core/scene/object_manager.h"
 
 namespace {
-
-constexpr std::array TransformModes = {ModeGrab, ModeRotate, ModeSize};
 
 /// The current object, in the current list.
 Pose CurrentPose(const Object_Manager& manager) {
@@ -20,33 +16,37 @@ Pose CurrentPose(const Object_Manager& manager) {
     return pose;
 }
 
-}  // namespace
-
-std::optional<ModeBit> RunningTransform::Kind() const {
-    for (ModeBit mode : TransformModes)
-        if (Manager.Mode(mode)) return mode;
-    return std::nullopt;
+/// Views tile the window, so a view that overlaps the area of another is that view, or has taken its place.
+/// An area of no size has no place to keep.
+bool InPlaceOf(const ViewportRect& view, const ViewportRect& other) {
+    return !other.HasArea() || (view.X < other.X + other.W && other.X < view.X + view.W &&
+                                view.Y < other.Y + other.H && other.Y < view.Y + view.H);
 }
 
-void RunningTransform::Start(ModeBit mode, std::optional<Point3d> pointer) {
+}  // namespace
+
+void RunningTransform::Start(ModeBit mode, std::optional<ViewPointer> start) {
     Finish();
-    Manager.Mode(mode, true);
+    Running = mode;
     FirstStepDue = true;
-    StartPointer = pointer;
+    StartedAt = std::move(start);
 }
 
 bool RunningTransform::BackupHolds() const { return HasMoved() && CurrentPose(Manager) == AfterLastStep; }
 
-const TransformAnchor& RunningTransform::BeginStep(const ViewMapping& view, Point3d pointer) {
+const TransformAnchor& RunningTransform::BeginStep(const ViewPointer& step) {
+    std::optional<ViewMapping> began = Anchor.View;
+    if (FirstStepDue) began = StartedAt ? std::optional(StartedAt->View) : std::nullopt;
+    const ViewMapping& view = began && !InPlaceOf(step.View.Area, began->Area) ? *began : step.View;
+
     // If something else has changed the object meanwhile, the transform starts again from what it finds.
-    const bool starts = !BackupHolds();
-    if (starts) {
+    if (!BackupHolds()) {
         Manager.CopyList(ListCopyBuffer, ListScene, /*keepSrcCurrent=*/true);
         EndStep();
-        Anchor = {AfterLastStep, FirstStepDue ? StartPointer.value_or(pointer) : pointer, view};
+        Anchor = {AfterLastStep, FirstStepDue && StartedAt ? StartedAt->Pointer : step.Pointer, view};
         FirstStepDue = false;
     } else if (view != Anchor.View) {
-        Anchor = {AfterLastStep, pointer, view};
+        Anchor = {AfterLastStep, step.Pointer, view};
     }
     return Anchor;
 }
@@ -54,8 +54,9 @@ const TransformAnchor& RunningTransform::BeginStep(const ViewMapping& view, Poin
 void RunningTransform::EndStep() { AfterLastStep = CurrentPose(Manager); }
 
 void RunningTransform::Finish() {
-    for (ModeBit mode : TransformModes) Manager.Mode(mode, false);
+    Running.reset();
     FirstStepDue = false;
+    StartedAt.reset();
 }
 
 void RunningTransform::Cancel() {

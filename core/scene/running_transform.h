@@ -26,41 +26,48 @@ struct Pose {
 
 /// All that decides where a view shows a point of the world.
 struct ViewMapping {
-    Matrix4 WorldToClip;
+    Matrix4 WorldToEye, Projection;
     ViewportRect Area;
+    Point3d Center;  ///< The view centre, in the world.
 
     bool operator==(const ViewMapping&) const = default;
 };
 
-/// The object and the pointer that a step measures from.
+/// The pointer in a view, in pixels from the lower left of the window.
+struct ViewPointer {
+    Point3d Pointer;
+    ViewMapping View;
+};
+
+/// The object and the pointer that a step measures from, and the view that it measures in.
 struct TransformAnchor {
     Pose Object;
     Point3d DragStart;  ///< The pointer, in pixels from the lower left of the window.
     ViewMapping View;
 };
 
-/// The scene manager keeps it beside the modes, which say whether one is running and of what kind. Like them
-/// it is shared by all views, and it outlasts the one that it began in. Not every transform captures the
-/// input, so panes and popups may edit the scene between two steps; their edits are kept.
+/// The scene manager keeps it beside the modes, and it alone says whether a transform runs, and of what kind.
+/// Like the modes it is shared by all views, and it outlasts the one that it began in. Not every transform
+/// captures the input, so panes and popups may edit the scene between two steps; their edits are kept.
 class RunningTransform {
 public:
     explicit RunningTransform(Object_Manager& manager) : Manager(manager) {}
     RunningTransform(const RunningTransform&) = delete;
     RunningTransform& operator=(const RunningTransform&) = delete;
 
-    /// The mode that is switched on, if any.
-    std::optional<ModeBit> Kind() const;
+    /// ModeGrab, ModeRotate or ModeSize, or nothing.
+    std::optional<ModeBit> Kind() const { return Running; }
     /// It has taken its first step.
-    bool HasMoved() const { return Kind() && !FirstStepDue; }
+    bool HasMoved() const { return Running && !FirstStepDue; }
 
-    /// Ends the one that is running and keeps its result, then switches `mode` on. The first step measures
-    /// from `pointer`, in pixels from the lower left of the window, or else from where that step is taken.
-    void Start(ModeBit mode, std::optional<Point3d> pointer);
+    /// Ends the one that is running and keeps its result, then begins one of kind `mode`. Its steps measure
+    /// from `start`, where its key was pressed, or else from where the first step is taken.
+    void Start(ModeBit mode, std::optional<ViewPointer> start);
 
-    /// The first step backs the scene up in the copy buffer. Whenever the view is another than at the last
-    /// step, the pointer takes hold of the object anew, where both are now. `pointer` is in pixels from the
-    /// lower left of the window.
-    const TransformAnchor& BeginStep(const ViewMapping& view, Point3d pointer);
+    /// The first step backs the scene up in the copy buffer. Steps measure in the view where the transform
+    /// began, wherever the pointer has gone since; but if that view, or one that has taken its place, shows
+    /// the scene otherwise than before, the pointer takes hold of the object anew, where both are now.
+    const TransformAnchor& BeginStep(const ViewPointer& step);
     void EndStep();
 
     /// Ends it, and keeps the result.
@@ -73,9 +80,9 @@ private:
     bool BackupHolds() const;
 
     Object_Manager& Manager;
+    std::optional<ModeBit> Running;
     bool FirstStepDue = false;
-    /// Where the first step measures from, if not from its own pointer.
-    std::optional<Point3d> StartPointer;
+    std::optional<ViewPointer> StartedAt;
     TransformAnchor Anchor{};
     Pose AfterLastStep{};
 };

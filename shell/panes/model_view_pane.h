@@ -24,8 +24,8 @@ public:
     bool ActsAgainWhenHeld() const override {
         return PWM_WidgetPane::ActsAgainWhenHeld() || ModelView::KeySteps();
     }
-    /// In the 3-D area a left press may also turn the view or pan it.
-    bool SteersTransforms(int, int y) const override { return IsForView(y); }
+    /// In the 3-D area a left press may turn the view or pan it.
+    bool SteersTransforms(int, int y) const override { return IsForView(y) && View.LeftPressSteers(); }
 
 private:
     static void TranslateCallback(PTK_CallbackReason reason);

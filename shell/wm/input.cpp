@@ -45,7 +45,7 @@ void PWM::Key(int x, int y, bool pressed) {
 
     PWM_Base* pane = Receiver(x, y);
     if (!Captured && !(pane && pane->Editing()) && GlobalKey(x, y)) return;
-    if (pane) ProcessResponse(pane->Key(x, y), pane->ID);
+    if (pane) ProcessResponse(pane->Key(KeyPointerX, KeyPointerY), pane->ID);
 }
 
 void PWM::Mouse(int button, int state, int x, int y) {

@@ -73,6 +73,7 @@ public:
 
     // Keys, and all input of a bar, come with window coordinates; the rest is relative to the pane.
 
+    /// The key in KeyTable::KS, pressed with the pointer at (x, y).
     virtual ResponseFlags Key(int /*x*/, int /*y*/) { return ResponseNone; }
     virtual ResponseFlags Mouse(int button, int state, int x, int y) = 0;
     /// The pointer moved with a button held.
@@ -93,7 +94,7 @@ public:
     /// The key in KeyTable::KS, held down, acts again at each of its repeats: every key does while a text is
     /// edited. Any other key opens, starts or switches something, once per press however long it is held.
     virtual bool ActsAgainWhenHeld() const { return Editing(); }
-    /// A left press at (x, y) is for the pane to make of what it will, also while a transform is running.
+    /// A left press at (x, y) steers what the pane shows, and leaves a running transform running.
     virtual bool SteersTransforms(int /*x*/, int /*y*/) const { return false; }
     /// True of a popup over which no menu may be opened.
     virtual bool Exclusive() const { return false; }

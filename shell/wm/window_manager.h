@@ -39,6 +39,9 @@ public:
     int CaptureID = 0;
     bool Captured = false;  ///< All input goes to pane CaptureID.
     bool Overlay = false;   ///< Nothing is redrawn, because that pane is drawing straight onto the screen.
+    /// Where the pointer was at the last key press, which the panes get the key with. The key itself is
+    /// reported where the pointer last moved with no button held, and a drag leaves that behind.
+    int KeyPointerX = 0, KeyPointerY = 0;
 
     virtual ~PWM() = default;
 

@@ -448,6 +448,13 @@ TEST_F(Transforming, EscapeTakesItBackWhateverCameBetween) {
         {"c", [&] { Key(SDLK_c); }},
         {"a resize", [&] { Resize(Wm.ScreenW == 720 ? 700 : 720, 540); }},
         {"an orbit", [&] { Scene.Mode(ModeGrab) ? Drag(InView, ViewCenter, SDL_BUTTON_MIDDLE) : void(); }},
+        {"an orbit with Alt and the left button",
+         [&] {
+             if (!Scene.Mode(ModeGrab)) return;
+             KeyDown(SDLK_LALT);
+             Drag(InView, ViewCenter);
+             KeyUp(SDLK_LALT);
+         }},
     };
     for (const auto& [name, interrupt] : interruptions) {
         SCOPED_TRACE(name);
@@ -467,7 +474,7 @@ TEST_F(Transforming, EscapeTakesItBackWhateverCameBetween) {
 }
 
 TEST_F(Transforming, ALeftClickAnywhereEndsIt) {
-    for (Spot elsewhere : {Spot{600, 365}, InMainPanel}) {
+    for (Spot elsewhere : {Spot{600, 365}, InMainPanel, ViewCenter}) {
         ForEachStart([&](int id) {
             Wave();
             Click(elsewhere);
@@ -497,6 +504,93 @@ TEST_F(Transforming, ItMeasuresFromWhereItsKeyWasPressedThoughNoMotionReachedThe
             Click(Pointer);
         }
         EXPECT_EQ(shapes[0], shapes[1]);
+    }
+}
+
+// With no motion between the end of a drag and the key, the key is reported where the drag began.
+TEST_F(Transforming, ItMeasuresFromWhereThePointerIsAtItsKeyAfterAnyDrag) {
+    constexpr Spot End{420, 230};  // where a drag that starts in the view ends, across the origin from it
+    const std::pair<const char*, std::function<void()>> drags[] = {
+        {"an orbit", [&] { Drag(InView, End, SDL_BUTTON_MIDDLE); }},
+        {"a pan",
+         [&] {
+             KeyDown(SDLK_LSHIFT);
+             Drag(InView, End, SDL_BUTTON_MIDDLE);
+             KeyUp(SDLK_LSHIFT);
+         }},
+        {"a band", [&] { KeyAt(InView, SDLK_b), Drag(InView, End); }},
+        {"a bar drag",
+         [&] {
+             Drag({End.X, LowerBar}, {End.X, LowerBar + 40});
+         }},
+        {"a focus change", [&] { Move(InView), Down(SDL_BUTTON_MIDDLE), Move(End), LoseFocus(); }},
+    };
+    const std::pair<SDLKey, int> keys[] = {
+        {SDLK_g, KMOD_NONE}, {SDLK_r, KMOD_NONE}, {SDLK_s, KMOD_NONE}, {SDLK_d, KMOD_LSHIFT}};
+    for (const auto& [name, drag] : drags) {
+        for (const auto& [key, modifiers] : keys) {
+            SCOPED_TRACE(testing::Message() << char(key) << " after " << name);
+            Key(SDLK_SPACE, KMOD_LCTRL);
+            Scene.Purge();
+            const auto before = Shape(Add(PrimitiveCurve));
+            drag();
+            Key(key, modifiers);
+            Move({Pointer.X + 1, Pointer.Y});
+
+            // However it moves, no point of the object may go further than the pointer has.
+            const double areaHeight = Pane(PaneModelView).H - PWM_ModelView::ToolbarHeight;
+            const double perPixel = 20 * std::tan(26 * M_PI / 180) / (areaHeight / 2);
+            const auto after = Shape(Scene.CurrentID);
+            ASSERT_EQ(after.size(), before.size());
+            double farthest = 0;
+            for (std::size_t i = 0; i < after.size(); ++i)
+                farthest = std::max(farthest, Norm(after[i] - before[i]));
+            EXPECT_LT(farthest, 1.5 * perPixel);
+            Key(SDLK_ESCAPE);
+        }
+    }
+}
+
+TEST_F(Transforming, ItMeasuresInTheViewWhereItBeganWhicheverViewsThePointerCrosses) {
+    // The view split at x = 150: the left one shows the origin at its centre.
+    constexpr Spot Center{75, ViewCenter.Y}, From{Center.X + 30, Center.Y};
+    const double perPixel = 20 * std::tan(26 * M_PI / 180) / 162;
+    const auto moved = [&](Spot to) { return (to.X - From.X) * perPixel; };
+    const struct {
+        const char* Name;
+        std::function<void()> Start;
+        std::function<double()> Reached;
+        std::function<double(Spot)> Expected;
+    } cases[] = {
+        {"s", [&] { KeyAt(From, SDLK_s); }, [&] { return Scene.GetSIZ(Scene.CurrentID, AxisX); },
+         [&](Spot to) { return std::hypot(to.X - Center.X, to.Y - Center.Y) / (From.X - Center.X); }},
+        {"r", [&] { KeyAt(From, SDLK_r); }, [&] { return Scene.GetROT(Scene.CurrentID, AxisZ); },
+         [&](Spot to) { return std::atan2(Center.Y - to.Y, to.X - Center.X) * 180 / M_PI; }},
+        {"a copy", [&] { KeyAt(From, SDLK_d, KMOD_LSHIFT); },
+         [&] { return Scene.GetCOR(Scene.CurrentID, AxisX); }, moved},
+        {"g, whose capture a click has ended",
+         [&] {
+             KeyAt(From, SDLK_g);
+             Click(From, SDL_BUTTON_MIDDLE);
+         },
+         [&] { return Scene.GetCOR(Scene.CurrentID, AxisX); }, moved},
+    };
+    for (int views : {2, 3}) {
+        for (const auto& [name, start, reached, expected] : cases) {
+            SCOPED_TRACE(testing::Message() << name << " in " << views << " views");
+            Key(SDLK_SPACE, KMOD_LCTRL);
+            ClickBar(InView, {150, LowerBar}, SDL_BUTTON_RIGHT);
+            if (views == 3) ClickBar({500, 100}, {400, LowerBar}, SDL_BUTTON_RIGHT);
+            ASSERT_EQ(Panes(PaneModelView).size(), std::size_t(views));
+            Scene.Purge();
+            Add(PrimitiveTorus);
+            start();
+            for (Spot to : {Spot{250, 100}, Spot{600, 150}}) {
+                Move(to);
+                EXPECT_NEAR(reached(), expected(to), 1e-3) << "at " << to.X << ", " << to.Y;
+            }
+            Key(SDLK_ESCAPE);
+        }
     }
 }
 

@@ -18,7 +18,11 @@ protected:
         KeyTable::KS = {};
     }
     void Run(SDLKey key) { Run(key, At(Near), At(Above)); }
-    void Confirm() { Click(SDL_BUTTON_LEFT, Middle); }
+    /// A left click, at which the window manager keeps a running transform before the view hears of it.
+    void Confirm() {
+        Scene.Transform.Finish();
+        Click(SDL_BUTTON_LEFT, Middle);
+    }
     /// As the window manager hands Escape to a running transform, wherever the pointer is.
     void Escape() { Scene.Transform.Cancel(); }
 
@@ -204,20 +208,28 @@ TEST_F(Transforms, PointsOfAFlatObjectMoveOnlyInItsPlaneHoweverTheyAreMoved) {
     constexpr Point3d Way = Above - Near, InPlane{0, Way.y, Way.z};
     const auto expected = Moved([](Point3d p) { return p + InPlane; });
     const auto before = Shape();
-    const std::pair<const char*, std::function<void()>> moves[] = {
-        {"grab", [&] { Run(SDLK_g); }},
-        {"offset", [&] { Scene.CPDelta(ID, Way.x, Way.y, Way.z); }},
-        {"place", [&] {
-             for (int i : {0, 5}) {
-                 const Point3d to = before[i] + Way;
-                 Scene.CP(ID, i, to.x, to.y, to.z);
-             }
-         }}};
-    for (const auto& [name, move] : moves) {
+    // Escape takes back the grab as the window manager does; the others are edits, which it leaves alone.
+    const auto putBack = [&] {
+        for (int i : {0, 5}) Scene.CP(ID, i, before[i].x, before[i].y, before[i].z);
+    };
+    const struct {
+        const char* Name;
+        std::function<void()> Move, Undo;
+    } moves[] = {{"grab", [&] { Run(SDLK_g); }, [&] { Escape(); }},
+                 {"offset", [&] { Scene.CPDelta(ID, Way.x, Way.y, Way.z); }, putBack},
+                 {"place",
+                  [&] {
+                      for (int i : {0, 5}) {
+                          const Point3d to = before[i] + Way;
+                          Scene.CP(ID, i, to.x, to.y, to.z);
+                      }
+                  },
+                  putBack}};
+    for (const auto& [name, move, undo] : moves) {
         move();
         EXPECT_THAT(Shape(), SameShapeAs(expected, Exact)) << name;
-        Type(SDLK_ESCAPE);
-        for (int i : {0, 5}) Scene.CP(ID, i, before[i].x, before[i].y, before[i].z);
+        undo();
+        EXPECT_THAT(Shape(), SameShapeAs(before, Exact)) << name;
     }
 }
 
@@ -355,6 +367,42 @@ TEST_F(Transforms, EditsFromOutsideSurviveTheNextStepAndEscape) {
     const int loaded = Scene.CreatePrimitive(PrimitiveCurve);
     Escape();
     EXPECT_TRUE(Scene.Exists(loaded));
+}
+
+TEST_F(Transforms, StepsTakenInAnotherViewMeasureInTheViewWhereTheTransformBegan) {
+    // Left of the view, a narrow one that shows the scene from the front.
+    ModelView beside(&Scene);
+    Open(beside);
+    beside.Reshape(Area.X, Area.H);
+    beside.Viewport = {0, Area.Y, Area.X, Area.H};
+    Type(SDLK_KP1);
+    std::swap(View.ViewMatrix, beside.ViewMatrix);
+
+    // Where the view would show this point, the pointer is over the one beside it.
+    constexpr Point3d Far{-14, 9, 0}, Lever = Far - Position;
+    ASSERT_LT(At(Far).X, 0);
+    const double turn = std::atan2(Lever.y, Lever.x), scale = Norm(Lever) / Norm(Near - Position);
+    const std::pair<SDLKey, std::function<Point3d(Point3d)>> cases[] = {
+        {SDLK_g, [&](Point3d p) { return p + Far - Near; }},
+        {SDLK_d, [&](Point3d p) { return p + Far - Near; }},
+        {SDLK_r,
+         [&](Point3d p) {
+             const Point3d d = p - Position;
+             return Position + Point3d{d.x * std::cos(turn) - d.y * std::sin(turn),
+                                       d.x * std::sin(turn) + d.y * std::cos(turn), d.z};
+         }},
+        {SDLK_s, [&](Point3d p) { return Position + scale * (p - Position); }},
+    };
+    for (const auto& [key, move] : cases) {
+        SCOPED_TRACE(char(key));
+        const auto expected = Moved(move);
+        TypeAt(At(Near), key, key == SDLK_d ? KMOD_LSHIFT : KMOD_NONE);
+        Move({At(Near)});
+        beside.Passive(At(Far).X + Area.X, At(Far).Y);
+        EXPECT_THAT(WorldPoints(Scene.CurrentID), SameShapeAs(expected, Exact));
+        Escape();
+        Scene.CurrentID = ID;
+    }
 }
 
 TEST_F(Transforms, AGrabCarriesOnInAnotherViewWithoutAJump) {

@@ -5,6 +5,7 @@
 using testing::ElementsAre;
 using Lists = SceneTest;
 using Accessors = SceneTest;
+using Modes = SceneTest;
 
 TEST_F(Lists, ARestoreBringsBackTheSceneWithItsNames) {
     const int sphere = Add(PrimitiveSphere, {1, 2, 3}), torus = Add(PrimitiveTorus);
@@ -214,4 +215,25 @@ TEST_F(Accessors, AMissingIdReadsAsNothing) {
     EXPECT_EQ(Scene.MRM(3), nullptr);
     EXPECT_TRUE(Scene.WCTssPts(3).empty());
     EXPECT_FALSE(Scene.Extrude(3));
+}
+
+TEST_F(Modes, TheModeOfATransformSaysWhatRunsAndEveryEndSwitchesItOff) {
+    Scene.Mode(ModeEdit, true);
+    const std::pair<const char*, std::function<void()>> ends[] = {
+        {"its mode switched off", [&] { Scene.Mode(ModeSize, false); }},
+        {"Finish", [&] { Scene.Transform.Finish(); }},
+        {"Cancel", [&] { Scene.Transform.Cancel(); }},
+    };
+    for (const auto& [name, end] : ends) {
+        SCOPED_TRACE(name);
+        Scene.Mode(ModeGrab, true);
+        EXPECT_EQ(Scene.Transform.Kind(), ModeGrab);
+        Scene.Transform.Start(ModeSize, std::nullopt);
+        EXPECT_FALSE(Scene.Mode(ModeGrab));
+        EXPECT_TRUE(Scene.Mode(ModeSize));
+        end();
+        EXPECT_FALSE(Scene.Transform.Kind() || Scene.Transform.HasMoved());
+        for (ModeBit mode : {ModeGrab, ModeRotate, ModeSize}) EXPECT_FALSE(Scene.Mode(mode));
+        EXPECT_TRUE(Scene.Mode(ModeEdit));
+    }
 }
