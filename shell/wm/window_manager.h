@@ -61,6 +61,8 @@ public:
 
     /// Draws the panes that are due, if there are any.
     void Update();
+    /// Draws all of each pane that a popup hides, for a background to the popup.
+    void DrawBeneath();
     /// The window was uncovered or activated.
     void Visibility() { RefreshAll(); }
     void RefreshAll();

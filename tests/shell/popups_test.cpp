@@ -70,6 +70,19 @@ TEST_F(Popups, ThePictureBehindAPopupOutlastsAFocusChangeAndThePointerLeaving) {
     }
 }
 
+TEST_F(Popups, APopupMovedWithAltLeavesThePictureOfThePanesAroundIt) {
+    Add(PrimitiveSurface);
+    Move(InView);
+    const Picture panes = Screenshot();
+    KeyAt(InView, SDLK_n);
+    KeyDown(SDLK_LALT);
+    Drag(InView, {InView.X + 100, InView.Y + 50});
+    ASSERT_EQ(Pane<PWM_Popup>(PanePopup).Window.PanX, 100);
+    // Above the toolbar of the view, which is no longer lit up for the pointer.
+    EXPECT_TRUE(Screenshot().Crop(0, 0, 270, 350) == panes.Crop(0, 0, 270, 350));
+    KeyUp(SDLK_LALT);
+}
+
 TEST_F(Popups, AnExtrudedRowFollowsThePointerUntilAClickAndCanBeDeleted) {
     const int id = Add(PrimitiveSurface);
     EditPoints({12, 13, 14, 15});
