@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "platform/response_flags.h"
 #include "toolkit/rect.h"
@@ -90,6 +91,8 @@ public:
     virtual bool VH() const { return false; }
     /// A text is being edited, so every key is the pane's.
     virtual bool Editing() const { return false; }
+    /// What has been typed into the pane and not yet saved or used, which would go with the pane.
+    virtual std::optional<std::string> Draft() const { return {}; }
     /// A left press at (x, y) is for the pane to make of what it will, also while a transform is running.
     virtual bool SteersTransforms(int /*x*/, int /*y*/) const { return false; }
     /// True of a popup over which no menu may be opened.

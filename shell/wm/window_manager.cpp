@@ -77,8 +77,17 @@ bool PWM::SelfDestructCheck() {
     return true;
 }
 
+std::optional<std::string> PWM::TakeDraft(PaneType type) {
+    auto draft = Drafts.extract(type);
+    return draft ? std::optional(std::move(draft.mapped())) : std::nullopt;
+}
+
 void PWM::RemoveAllPanes() {
     EndCapture();
+    // Nothing that was typed goes with the panes, unless it was discarded with its pane already.
+    for (const auto& pane : List)
+        if (auto draft = pane->Draft(); draft && !pane->Destroy)
+            Drafts.emplace(pane->Type, std::move(*draft));
     List.PurgeList();
     PictureIsStale = true;
 }
