@@ -126,7 +126,7 @@ void WrappedText::KillLine() {
     const bool last = Row == LineCount() - 1;
     Shortened.reset();
     if (Row > 0 && Lines[Row - 1].Break != BreakHard && (last || Lines[Row].Break == BreakHard))
-        Shortened = {Row, Row, Lines[Row - 1].Break, Lines[Row].Break};
+        Shortened = {Row, Lines[Row - 1].Break, Lines[Row].Break};
 
     KillBuffer = std::exchange(Lines[Row], {});
     // A paragraph that loses its last line still ends there.

@@ -61,9 +61,9 @@ private:
     /// the kill may have made the line above end the paragraph, and the kill buffer's own break hard. It
     /// holds only while no line is split or joined, since the rows that it names would then be other lines.
     struct Cut {
-        int At;    ///< Where the line was.
-        int Left;  ///< The line that the kill left the cursor on.
+        int At;  ///< Where the line was.
         LineBreak Joining, Own;
+        int Left = 0;  ///< The line that the kill left the cursor on.
     };
 
     int Length() const { return Lines[Row].Text.size(); }
