@@ -33,6 +33,11 @@ float PTK_Valuator::Value() const {
     return units == 0 ? 0 : units / scale;  // Never the negative zero, which prints with its sign.
 }
 
+void PTK_Valuator::Show(float value) {
+    CurrentValue = value;
+    if (Value() != value) CurrentValue = std::nextafter(value, value < 0 ? -INFINITY : INFINITY);
+}
+
 int PTK_Slider_Horz::ValueWidth() const {
     const int digits = ptku_Math::NumMag(Range() == 0 ? 1 : Range());
     const int pointAndDecimals = Decimals > 0 ? 1 + Decimals : 0;

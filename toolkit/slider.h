@@ -25,6 +25,9 @@ public:
 
     /// The current value, cut towards zero to its decimals.
     float Value() const;
+    /// Takes a value that Value() gives back whole, if the decimals can hold it. Stored as it comes, a float
+    /// such as 0.53 would be cut to 0.52.
+    void Show(float value);
 
 protected:
     using PTK_Base::PTK_Base;

@@ -68,6 +68,7 @@ void WrappedText::Insert(char character) {
 }
 
 void WrappedText::Split(int column, LineBreak newBreak) {
+    Shortened.reset();
     PTK_TextLine& upper = Lines[Row];
     PTK_TextLine lower{upper.Text.substr(column), std::exchange(upper.Break, newBreak)};
     upper.Text.resize(column);
@@ -104,6 +105,7 @@ void WrappedText::Backspace() {
 }
 
 void WrappedText::JoinAbove() {
+    Shortened.reset();
     MoveLeft();
     PTK_TextLine &upper = Lines[Row], &lower = Lines[Row + 1];
     // What goes is what the break stands for or, in the middle of a word, the character before it.
@@ -133,15 +135,14 @@ void WrappedText::KillLine() {
     if (last) KillBuffer.Break = BreakHard;
     if (LineCount() > 1) Lines.erase(Lines.begin() + Row);
     MoveLines(0);
+    if (Shortened) Shortened->Left = Row;
 }
 
 void WrappedText::Yank() {
     int at = Row;
     PTK_TextLine line = KillBuffer;
-    // Where the cut left the cursor: on the line after the cut one or, if that was the last, on the one
-    // before.
     const auto cut = std::exchange(Shortened, std::nullopt);
-    if (cut && (Row == cut->At || (Row == cut->At - 1 && cut->At == LineCount()))) {
+    if (cut && Row == cut->Left) {
         at = cut->At;
         Lines[at - 1].Break = cut->Joining;
         line.Break = cut->Own;

@@ -53,15 +53,17 @@ public:
     /// Moves the current line into the kill buffer.
     void KillLine();
     /// Inserts a copy of the kill buffer above the current line. The end of a wrapped paragraph that the last
-    /// kill cut rejoins it instead, if the cursor is still where the kill left it.
+    /// kill cut rejoins it instead, if the cursor is still on the line where the kill left it.
     void Yank();
 
 private:
     /// A KillLine that took the end off a wrapped paragraph, and the breaks that putting it back restores:
-    /// the kill may have made the line above end the paragraph, and the kill buffer's own break hard.
+    /// the kill may have made the line above end the paragraph, and the kill buffer's own break hard. It
+    /// holds only while no line is split or joined, since the rows that it names would then be other lines.
     struct Cut {
         int At;  ///< Where the line was.
         LineBreak Joining, Own;
+        int Left = 0;  ///< The line that the kill left the cursor on.
     };
 
     int Length() const { return Lines[Row].Text.size(); }

@@ -54,6 +54,16 @@ PWM_FileManager::PWM_FileManager(PWM& wm, const Attachments& edges, bool save)
 
     constexpr float FirstRowsPerStep = 3;
     if (!Enter(wm.WorkDir.substr(1), FirstRowsPerStep)) Enter("", FirstRowsPerStep);
+    if (const auto draft = wm.TakeDraft(PaneFileManager)) {
+        // The directory that the path names, or the one that it names a file in.
+        if (!List(*draft, FirstRowsPerStep)) List(ParentOf(*draft), FirstRowsPerStep);
+        Input->SetText(*draft);
+    }
+}
+
+std::optional<std::string> PWM_FileManager::Draft() const {
+    if (Input->Text == Path) return {};
+    return Input->Text;
 }
 
 void PWM_FileManager::Reshape() {

@@ -34,6 +34,7 @@ ResponseFlags PWM_MainPanel::Mouse(int button, int state, int x, int y) {
 void PWM_MainPanel::Refresh() {
     ObjectTools.Show(Wm.Scene);
     Materials.Show(Wm);
+    Render.Show(*Wm.Tracer);
     ShowPage();
 }
 

@@ -45,7 +45,8 @@ struct ObjectToolsPage {
     std::array<PTK_Slider_Horz*, 2> Degrees;  ///< By Direction.
     std::array<PTK_Button*, 3> Mirrors;       ///< By Axis.
 
-    explicit ObjectToolsPage(PTK_Window& window);
+    /// The normals start as the scene shows them.
+    ObjectToolsPage(PTK_Window& window, const Object_Manager& scene);
     void Show(const Object_Manager& scene);
 };
 
@@ -63,6 +64,8 @@ struct RenderPage {
     PTK_Slider_Horz *PacketSize, *PacketTime, *Size;
 
     explicit RenderPage(PTK_Window& window);
+    /// Has the widgets show the settings that the next render uses, which are the tracer's.
+    void Show(const PRT_RayTracer& tracer);
 };
 
 class PWM_MainPanel final : public WithAccess<PWM_MainPanel> {
@@ -70,7 +73,7 @@ public:
     PanelPage Page = PagePrimitives;
     PrimitivesPage Primitives{Window};
     MaterialsPage Materials{Window};
-    ObjectToolsPage ObjectTools{Window};
+    ObjectToolsPage ObjectTools{Window, Wm.Scene};
     ConstructionPage Construction{Window};
     RenderPage Render{Window};
 

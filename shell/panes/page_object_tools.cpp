@@ -40,7 +40,7 @@ void MirroringCallback(PTK_CallbackReason) {
 
 }  // namespace
 
-ObjectToolsPage::ObjectToolsPage(PTK_Window& window) {
+ObjectToolsPage::ObjectToolsPage(PTK_Window& window, const Object_Manager& scene) {
     const Form page{window, &Box};
     page.Button({10, 50, 150, 20}, "Center Object", CenterObjectCallback);
     page.Button({10, 70, 150, 20}, "Center Points", CenterPointsCallback);
@@ -49,8 +49,8 @@ ObjectToolsPage::ObjectToolsPage(PTK_Window& window) {
 
     page.Button({185, 50, 150, 20}, "Set Weight", WeightCallback, BlueGrey);
     Weight = page.Slider({185, 70, 150, 20}, {0, 10, 1, 1}, nullptr);
-    Normals = page.Toggle({185, 110, 150, 20}, "Normals", false, NormalsCallback, BlueGrey);
-    NormalLength = page.Slider({185, 130, 150, 20}, {0.1f, 10, 0.1f, 1}, NormalLengthCallback);
+    Normals = page.Toggle({185, 110, 150, 20}, "Normals", scene.ShowNormals, NormalsCallback, BlueGrey);
+    NormalLength = page.Slider({185, 130, 150, 20}, {0.1f, 10, scene.NormalLength, 1}, NormalLengthCallback);
 
     page.Caption({360, 30, 150, 20}, "Degree");
     Degrees[DirU] = page.Slider({360, 50, 150, 20}, {1, 1, 1}, DegreeCallback<DirU>);

@@ -45,3 +45,12 @@ RenderPage::RenderPage(PTK_Window& window) {
     page.Caption({360, 10, 150, 25}, "Render Size");
     Size = page.Slider({360, 35, 150, 20}, {128, 512, 320}, RenderSizeCallback);
 }
+
+void RenderPage::Show(const PRT_RayTracer& tracer) {
+    for (int k = 0; k < std::ssize(Samples); ++k) Samples[k]->Active = tracer.SamplesX == k + 1;
+    for (int k = 0; k < std::ssize(Threads); ++k) Threads[k]->Active = tracer.Threads == k + 1;
+    // A slider that is held shows where it is being taken.
+    if (!PacketSize->Active) PacketSize->Show(tracer.PacketSize);
+    if (!PacketTime->Active) PacketTime->Show(tracer.PacketTime);
+    if (!Size->Active) Size->Show(tracer.Width);
+}

@@ -8,7 +8,13 @@ PWM_SceneNotes::PWM_SceneNotes(PWM& wm, const Attachments& edges) : WithAccess(w
         Stretched(top.Add<PTK_TextArea>({10, 30, 100, 40}, PaneGrey), StretchWidth | StretchHeight, 10, 30);
     Stretched(bottom.Button({10, 5, 100, 20}, "Save Notes", SaveNotesCallback, BlueGrey), StretchWidth, 10);
 
-    Notes->Text(wm.Scene.SceneNotes);
+    Notes->Text(wm.TakeDraft(PaneSceneNotes).value_or(wm.Scene.SceneNotes));
+}
+
+std::optional<std::string> PWM_SceneNotes::Draft() const {
+    std::string text = Notes->Text();
+    if (text == Wm.Scene.SceneNotes) return {};
+    return text;
 }
 
 void PWM_SceneNotes::SaveNotesCallback(PTK_CallbackReason) {

@@ -5,7 +5,10 @@
 
 class PWM_SceneNotes final : public WithAccess<PWM_SceneNotes> {
 public:
+    /// Starts from the draft of a notes pane that a layout reset took away, or else from the scene's notes.
     PWM_SceneNotes(PWM& wm, const Attachments& edges);
+
+    std::optional<std::string> Draft() const override;
 
 private:
     static void SaveNotesCallback(PTK_CallbackReason);

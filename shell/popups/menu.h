@@ -15,9 +15,6 @@ public:
     static EditResult CanOpen(MenuType type, const Object_Manager& scene);
     PWM_Menu(PWM& wm, MenuType type);
 
-    /// Clears the screen around the box, too.
-    void Refresh() override { PWM_WidgetPane::Refresh(); }
-
 private:
     /// A box whose corner is just above and left of the pointer, as far as the screen has room for it.
     Rect AtPointer(int width, int height) const;

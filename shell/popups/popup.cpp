@@ -8,6 +8,11 @@ PWM_Popup::PWM_Popup(PWM& wm) : PWM_WidgetPane(wm, PanePopup) {
     Window.Clear = 0;
 }
 
+void PWM_Popup::Update() {
+    if (std::exchange(Window.Clear, 0) > 0) Wm.DrawBeneath();
+    PWM_WidgetPane::Update();
+}
+
 void PWM_Popup::Passive(int x, int y) {
     constexpr int Leeway = 20;
     const Rect shown = Box.Moved(Window.PanX, Window.PanY);

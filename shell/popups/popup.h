@@ -8,6 +8,9 @@ class PWM_Popup : public PWM_WidgetPane {
 public:
     Rect Box;
 
+    /// The background of a popup is the picture of the panes beneath, so where the widget window would clear
+    /// it, as it does to move the widgets, those panes are drawn again instead.
+    void Update() override;
     void Refresh() override { Window.UpdateAll(); }
     void Passive(int x, int y) override;
     bool Exclusive() const override { return true; }

@@ -57,8 +57,8 @@ PTK_Slider_Horz* Form::Slider(Rect box, SliderRange range, PTK_Callback callback
     auto* slider = Add<PTK_Slider_Horz>(box, ControlGrey, callback, MaskRelease | MaskDrag);
     slider->Min(range.Minimum);
     slider->Max(range.Maximum);
-    slider->CurrentValue = std::max(range.Value, range.Minimum);
     slider->Decimals = range.Decimals;
+    slider->Show(std::max(range.Value, range.Minimum));
     slider->BarColor = knob;
     return slider;
 }

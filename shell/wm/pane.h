@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "platform/response_flags.h"
 #include "toolkit/rect.h"
@@ -94,6 +95,8 @@ public:
     /// The key in KeyTable::KS, held down, acts again at each of its repeats: every key does while a text is
     /// edited. Any other key opens, starts or switches something, once per press however long it is held.
     virtual bool ActsAgainWhenHeld() const { return Editing(); }
+    /// What has been typed into the pane and not yet saved or used, which would go with the pane.
+    virtual std::optional<std::string> Draft() const { return {}; }
     /// A left press at (x, y) steers what the pane shows, and leaves a running transform running.
     virtual bool SteersTransforms(int /*x*/, int /*y*/) const { return false; }
     /// True of a popup over which no menu may be opened.

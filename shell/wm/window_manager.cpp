@@ -13,9 +13,7 @@ void PWM::Update() {
 
     RetainedFrame::Restore();
     // A popup draws over the last picture of the hidden panes. If that won't do, they draw one more.
-    if (std::exchange(PictureIsStale, false))
-        for (const auto& pane : List)
-            if (!pane->Visible && !pane->Destroy && pane->Type != PanePopup) pane->Update();
+    if (std::exchange(PictureIsStale, false)) DrawBeneath();
 
     for (const auto& pane : List) {
         if (!due(*pane)) continue;
@@ -24,6 +22,14 @@ void PWM::Update() {
         --pane->Count;
     }
     RetainedFrame::Present();
+}
+
+void PWM::DrawBeneath() {
+    for (const auto& pane : List) {
+        if (pane->Visible || pane->Destroy || pane->Type == PanePopup) continue;
+        pane->Refresh();
+        pane->Update();
+    }
 }
 
 void PWM::RefreshAll() {
@@ -71,8 +77,17 @@ bool PWM::SelfDestructCheck() {
     return true;
 }
 
+std::optional<std::string> PWM::TakeDraft(PaneType type) {
+    auto draft = Drafts.extract(type);
+    return draft ? std::optional(std::move(draft.mapped())) : std::nullopt;
+}
+
 void PWM::RemoveAllPanes() {
     EndCapture();
+    // Nothing that was typed goes with the panes, unless it was discarded with its pane already.
+    for (const auto& pane : List)
+        if (auto draft = pane->Draft(); draft && !pane->Destroy)
+            Drafts.emplace(pane->Type, std::move(*draft));
     List.PurgeList();
     PictureIsStale = true;
 }

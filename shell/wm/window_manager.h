@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -31,6 +32,8 @@ public:
     const std::unique_ptr<PRT_RayTracer> Tracer;
     PWM_List List;        ///< After the models, so that the panes go before them.
     std::string WorkDir;  ///< Holds the font, and is where the file manager starts.
+    /// The drafts of the panes that a layout reset took away, each for the next pane of its kind to take up.
+    std::multimap<PaneType, std::string> Drafts;
 
     int ScreenW = 0, ScreenH = 0;
     int PointerX = 0, PointerY = 0;  ///< At the last key or button event. Popups open there.
@@ -64,6 +67,8 @@ public:
 
     /// Draws the panes that are due, if there are any.
     void Update();
+    /// Draws all of each pane that a popup hides, for a background to the popup.
+    void DrawBeneath();
     /// The window was uncovered or activated.
     void Visibility() { RefreshAll(); }
     void RefreshAll();
@@ -74,6 +79,9 @@ public:
     bool PopupOpen() const { return List.Find(std::mem_fn(&PWM_Base::Exclusive)); }
     /// Deletes the panes that are marked for it. True if there were any.
     bool SelfDestructCheck();
+
+    /// Hands over the oldest draft that a pane of this kind left, if there is one.
+    std::optional<std::string> TakeDraft(PaneType type);
 
     template <class Pane>
     PWM_Base& Add(const auto&... arguments) {

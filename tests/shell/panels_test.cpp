@@ -167,6 +167,44 @@ TEST_F(MainPanel, TheRenderPageSetsTheTracer) {
     EXPECT_EQ(tracer.PacketTime, 2);
 }
 
+TEST_F(ControlPanel, PanelsMadeAnewShowTheSettingsInForce) {
+    PRT_RayTracer& tracer = *Wm.Tracer;
+    Scene.BGColor = {0.91f, 0.53f, 0.07f};
+    Scene.TrackballSpeed = 1.75f;
+    Scene.TrackballToggle = Scene.SmoothShading = false;
+    Scene.FieldOfView = 99;
+    Scene.ShowNormals = true;
+    Scene.NormalLength = 2.5f;
+    tracer.SamplesX = tracer.SamplesY = 4;
+    tracer.Threads = 1;
+    tracer.PacketSize = 512;
+    tracer.PacketTime = 0.5f;
+    tracer.Size(512, 512);
+
+    const auto slider = [&](int which) {
+        return dynamic_cast<PTK_Slider_Horz&>(*Widgets(WidgetSlider).at(which).Widget).ValueText;
+    };
+    const auto on = [&](const char* caption, int which = 0) { return Find(caption, which).Widget->Active; };
+    const std::function<void()> resets[] = {[&] { Key(SDLK_SPACE, KMOD_LCTRL); }, [&] { Resize(760, 560); }};
+    for (const auto& reset : resets) {
+        reset();
+        Drag({600, UpperBar}, {600, 125});
+        EXPECT_THAT((std::array{slider(0), slider(1), slider(2), slider(3), slider(5)}),
+                    ElementsAre("0.91", "0.53", "0.07", "1.75", "99"));
+        EXPECT_FALSE(on("Trackball Toggle") || on("Smooth Shading"));
+
+        TurnTo(PageRender);
+        EXPECT_THAT((std::array{slider(6), slider(7), slider(8)}), ElementsAre("512", "0.5", "512"));
+        EXPECT_TRUE(on("16") && on("1", 1));
+        EXPECT_FALSE(on("1") || on("2"));
+
+        Add(PrimitiveCurve);
+        TurnTo(PageObjectTools);
+        EXPECT_TRUE(on("Normals"));
+        EXPECT_EQ(slider(7), "2.5");
+    }
+}
+
 TEST_F(ControlPanel, ItsSettingsShowWhenItIsPulledDownAndReachTheViews) {
     const int id = Add(PrimitiveSphere);
     EXPECT_FALSE(Shows("Smooth Shading"));

@@ -34,6 +34,55 @@ TEST_F(Popups, CloseWhenThePointerStraysAndStayOnTheScreen) {
     EXPECT_EQ(Wm.Quits, 1);
 }
 
+TEST_F(Popups, ThePictureBehindAPopupOutlastsAFocusChangeAndThePointerLeaving) {
+    Add(PrimitiveSurface);
+    const struct {
+        const char* Popup;
+        std::function<void()> Open;
+    } popups[] = {
+        {"numerics", [&] { KeyAt(InView, SDLK_n); }},
+        {"rebuild", [&] { KeyAt(InView, SDLK_r, KMOD_LSHIFT); }},
+        {"delete", [&] { KeyAt(InView, SDLK_x); }},
+        {"quit", [&] { KeyAt(InView, SDLK_q); }},
+        {"blend", [&] { KeyAt(InView, SDLK_b, KMOD_LSHIFT); }},
+        {"extrude", [&] { KeyAt(InView, SDLK_e); }},
+        {"render", [&] { OpenRender(); }},
+    };
+    const SDL_Event comings[] = {
+        {.active = {SDL_ACTIVEEVENT, /*gain=*/0, SDL_APPINPUTFOCUS}},
+        {.active = {SDL_ACTIVEEVENT, /*gain=*/1, SDL_APPINPUTFOCUS}},
+        {.active = {SDL_ACTIVEEVENT, /*gain=*/0, SDL_APPMOUSEFOCUS}},
+        {.active = {SDL_ACTIVEEVENT, /*gain=*/1, SDL_APPMOUSEFOCUS | SDL_APPINPUTFOCUS | SDL_APPACTIVE}},
+        {.type = SDL_VIDEOEXPOSE},
+    };
+    for (const auto& [popup, open] : popups) {
+        SCOPED_TRACE(popup);
+        open();
+        ASSERT_EQ(PopupCount(), 1);
+        const Picture shown = Screenshot();
+        for (int k = 0; k < std::ssize(comings); ++k) {
+            Send(comings[k]);
+            EXPECT_TRUE(Screenshot() == shown) << "after event " << k;
+        }
+        std::string_view(popup) == "render" ? Press("Cancel Render") : Move({0, 0});
+        Move(InView);
+        ASSERT_EQ(PopupCount(), 0);
+    }
+}
+
+TEST_F(Popups, APopupMovedWithAltLeavesThePictureOfThePanesAroundIt) {
+    Add(PrimitiveSurface);
+    Move(InView);
+    const Picture panes = Screenshot();
+    KeyAt(InView, SDLK_n);
+    KeyDown(SDLK_LALT);
+    Drag(InView, {InView.X + 100, InView.Y + 50});
+    ASSERT_EQ(Pane<PWM_Popup>(PanePopup).Window.PanX, 100);
+    // Above the toolbar of the view, which is no longer lit up for the pointer.
+    EXPECT_TRUE(Screenshot().Crop(0, 0, 270, 350) == panes.Crop(0, 0, 270, 350));
+    KeyUp(SDLK_LALT);
+}
+
 TEST_F(Popups, AnExtrudedRowFollowsThePointerUntilAClickAndCanBeDeleted) {
     const int id = Add(PrimitiveSurface);
     EditPoints({12, 13, 14, 15});

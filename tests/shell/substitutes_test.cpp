@@ -200,6 +200,58 @@ TEST_F(FileManager, TwoOfThemKeepToThemselves) {
     EXPECT_TRUE(std::filesystem::exists(Folder / "lower"));
 }
 
+TEST_F(FileManager, ATypedPathOutlivesALayoutResetUntilItIsUsedOrCancelled) {
+    // Ctrl+Space, once the path is no longer being edited, and a resize while it is.
+    const std::function<void()> resets[] = {[&] { Key(SDLK_RETURN), Key(SDLK_SPACE, KMOD_LCTRL); },
+                                            [&] { Resize(760, 560); }};
+    for (const auto& reset : resets) {
+        KeyAt(InView, SDLK_F2);
+        Append("ship2");
+        reset();
+        ASSERT_TRUE(Panes(PaneFileManager).empty());
+        KeyAt(InView, SDLK_F1);
+        EXPECT_EQ(Shown(), Folder / "ship2");
+        Press("Cancel");
+        KeyAt(InView, SDLK_F2);
+        EXPECT_EQ(Shown(), Folder / "");
+        Press("Cancel");
+    }
+}
+
+TEST_F(Notes, WhatIsTypedOutlivesALayoutResetUntilSavedOrDiscarded) {
+    const auto shown = [&](int which = 0) {
+        return dynamic_cast<PTK_TextArea&>(*Widgets(WidgetTextArea).at(which).Widget).Text();
+    };
+    // Ctrl+Space, once the notes are no longer being edited, and a resize while they are.
+    const std::function<void()> resets[] = {[&] { Key(SDLK_SPACE, KMOD_LCTRL); },
+                                            [&] {
+                                                Click(Widgets(WidgetTextArea).at(0).Middle());
+                                                Resize(760, 560);
+                                            }};
+    Scene.SceneNotes = "Hull";
+    for (const auto& reset : resets) {
+        KeyAt(InView, SDLK_F3);
+        KeyAt(InMainPanel, SDLK_F3);
+        for (const char* typed : {" and keel", " and mast"}) {
+            Click(Widgets(WidgetTextArea).at(typed[5] == 'k' ? 0 : 1).Middle());
+            Type(typed);
+            Key(SDLK_ESCAPE);
+        }
+        reset();
+        ASSERT_TRUE(Panes(PaneSceneNotes).empty());
+        EXPECT_EQ(Scene.SceneNotes, "Hull");
+
+        KeyAt(InView, SDLK_F3);
+        KeyAt(InMainPanel, SDLK_F3);
+        EXPECT_THAT((std::array{shown(0), shown(1)}),
+                    testing::UnorderedElementsAre("Hull and keel", "Hull and mast"));
+        Key(SDLK_ESCAPE);
+        KeyAt(InView, SDLK_F3);
+        EXPECT_EQ(shown(), "Hull") << "discarded";
+        Key(SDLK_ESCAPE);
+    }
+}
+
 TEST_F(Notes, AreKeptOnlyBySaveAndEscapeFirstEndsTheEditing) {
     Scene.SceneNotes = "Hull";
     for (bool save : {false, true}) {

@@ -115,6 +115,18 @@ TEST_F(Slider, TheValueIsCutToItsDecimals) {
     }
 }
 
+TEST_F(Slider, ShowsEveryNumberThatItsDecimalsHoldAsItIs) {
+    for (int decimals : {0, 1, 2, 3}) {
+        Widget->Decimals = decimals;
+        const float scale = std::pow(10.f, decimals);
+        for (int units = -2000; units <= 2000; ++units) {
+            const float value = units / scale;
+            Widget->Show(value);
+            ASSERT_EQ(Widget->Value(), value) << "with " << decimals << " decimals";
+        }
+    }
+}
+
 TEST_F(Slider, WithoutARangeTheKnobRestsAtTheLeft) {
     Widget->Min(1);
     for (auto [maximum, left] : {std::pair{1, 16}, {-1, 8}}) {

@@ -138,6 +138,15 @@ TEST_F(TextArea, KeysEditLinesAndKeepTheOtherBreaks) {
          "ghijk\nabcdef\nl"},
         {"abcdef ghijk", 1, 0, {SDLK_k, SDLK_u}, "abcdef/|ghijk/", "abcdef ghijk"},
         {"abcdef ghijk", 1, 0, {SDLK_k, SDLK_u, SDLK_u}, "abcdef/ghijk/|ghijk/", "abcdef ghijk\nghijk"},
+        // The line below joins up to where the cursor went, which leaves as many lines as the cut did.
+        {"abcdef ghijk\nxy", 1, 0, {SDLK_k, SDLK_BACKSPACE, SDLK_u}, "ghijk/abcdef|xy/", "ghijk\nabcdefxy"},
+        // A new line has come to where the cut left the cursor.
+        {"abcdef ghijk\nxy",
+         1,
+         0,
+         {SDLK_k, SDLK_UP, SDLK_RETURN, SDLK_u},
+         "/ghijk/|abcdef/xy/",
+         "\nghijk\nabcdef\nxy"},
     };
     for (const Case& edit : cases) {
         Edit(edit.Text, edit.Line, edit.Column);
