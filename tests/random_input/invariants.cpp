@@ -7,6 +7,7 @@
 #include "core/math/plexara_math.h"
 #include "files/file_io.h"
 #include "platform/key_table.h"
+#include "platform/retained_frame.h"
 #include "shell/panes/control_panel.h"
 #include "shell/panes/main_panel.h"
 #include "shell/panes/model_view_pane.h"
@@ -103,11 +104,11 @@ double PixelsPerUnit(const ModelView& view, float fieldOfView) {
     return view.Height / (2 * std::abs(view.Distance) * std::tan(PlexaraMath::DtoR(fieldOfView) / 2));
 }
 
-/// The open popup's box, with its id so that another in the same place is told apart.
+/// The open popup's box where it is shown, with its id so that another in the same place is told apart.
 std::optional<std::pair<int, Rect>> PopupBox(const PWM& wm) {
     for (const auto& pane : wm.List)
         if (const auto* popup = dynamic_cast<const PWM_Popup*>(pane.get()); popup && !popup->Destroy)
-            return std::pair{popup->ID, popup->Box};
+            return std::pair{popup->ID, popup->Box.Moved(popup->Window.PanX, popup->Window.PanY)};
     return std::nullopt;
 }
 
@@ -117,6 +118,15 @@ std::vector<Rgb> Around(const Picture& picture, Rect box) {
         for (int x = 0; x < picture.Width; ++x)
             if (!Covers(box, x, y)) pixels.push_back(picture.At(x, y));
     return pixels;
+}
+
+/// What the panes that a popup hides would draw now. It goes to the back buffer, which every frame fills
+/// anew.
+Picture Beneath(PWM& wm) {
+    RetainedFrame::Restore();
+    for (const auto& pane : wm.List)
+        if (!pane->Visible && !pane->Destroy && pane->Type != PanePopup) pane->Update();
+    return Picture::Read(GL_BACK);
 }
 
 /// Within the last digit that the slider shows.
@@ -139,7 +149,8 @@ void CheckControlPanel(const PWM_ControlPanel& panel, const Object_Manager& scen
     };
     EXPECT_TRUE(showsColor(scene.BGColor) || showsColor(scene.GridColor))
         << "the colour sliders show " << panel.Red->Value() << ", " << panel.Green->Value() << ", "
-        << panel.Blue->Value();
+        << panel.Blue->Value() << " for a background of " << scene.BGColor[0] << ", " << scene.BGColor[1]
+        << ", " << scene.BGColor[2];
     // The random user coarsens the meshes behind the panel's back, so the tessellation is left out.
     const std::pair<const PTK_Slider_Horz*, float> sliders[] = {{panel.TrackballSpeed, scene.TrackballSpeed},
                                                                 {panel.FieldOfView, scene.FieldOfView}};
@@ -250,13 +261,16 @@ void EventCheck::FollowGrab(PWM& wm, const std::function<void()>& handle) {
 void EventCheck::FollowBackdrop(PWM& wm, const std::function<void()>& handle) {
     wm.Update();  // what the events before it have left to draw
     const auto popup = PopupBox(wm);
-    const Picture before = Screenshot();
+    if (!popup) return handle();
+    const std::vector<Rgb> before = Around(Screenshot(), popup->second);
     handle();
     wm.Update();
     if (PopupBox(wm) != popup) return;  // closed, and what lay beneath may show anew
     ++Log.Visits["uncovered popup"];
-    EXPECT_TRUE(Around(Screenshot(), popup->second) == Around(before, popup->second))
-        << "the picture beneath a popup has changed";
+    // The hidden panes may have drawn themselves again, as they are now.
+    const std::vector<Rgb> after = Around(Screenshot(), popup->second);
+    EXPECT_TRUE(after == before || after == Around(Beneath(wm), popup->second))
+        << "outside the popup the window shows neither the last picture of the panes beneath nor a new one";
 }
 
 void CheckShown(const PWM& wm) {
