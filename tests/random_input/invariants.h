@@ -31,7 +31,8 @@ public:
 private:
     /// Checks the first step of a grab that `handle` takes.
     void FollowGrab(PWM& wm, const std::function<void()>& handle);
-    /// Checks that the picture outside the open popup stays through `handle`.
+    /// Checks that through `handle` the picture outside the open popup stays, or is drawn anew by the panes
+    /// beneath.
     void FollowBackdrop(PWM& wm, const std::function<void()>& handle);
 
     Tour& Log;
