@@ -8,6 +8,9 @@ class PWM_ControlPanel final : public WithAccess<PWM_ControlPanel> {
 public:
     static constexpr int StripHeight = 25;
 
+    PTK_Slider_Horz *Red, *Green, *Blue, *TrackballSpeed, *Tessellation, *FieldOfView;
+    PTK_Button *ForGrid, *VirtualSphere, *Smooth;
+
     PWM_ControlPanel(PWM& wm, const Attachments& edges);
 
 private:
@@ -17,7 +20,4 @@ private:
     static void TesselationCallback(PTK_CallbackReason reason);
     static void SmoothCallback(PTK_CallbackReason);
     static void FOVAngleCallback(PTK_CallbackReason);
-
-    PTK_Slider_Horz *Red, *Green, *Blue, *TrackballSpeed, *Tessellation, *FieldOfView;
-    PTK_Button *ForGrid, *VirtualSphere, *Smooth;
 };

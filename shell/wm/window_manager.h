@@ -56,6 +56,8 @@ public:
     void Motion(int x, int y);
     void PassiveMotion(int x, int y);
     void ProcessResponse(ResponseFlags flags, int id);
+    /// The pane that has captured input, or else the one at (x, y).
+    PWM_Base* Receiver(int x, int y) const;
     /// A motion is being held back, for the next Update.
     bool Lagging() const { return HeldBack.has_value(); }
     /// Hands that motion over now.
@@ -127,8 +129,6 @@ private:
     };
 
     PWM_Base* PaneAt(int x, int y) const;
-    /// The pane that has captured input, or else the one at (x, y).
-    PWM_Base* Receiver(int x, int y) const;
     /// Whether the key in KeyTable::KS, held down at (x, y), acts again at each repeat.
     bool ActsAgain(int x, int y) const;
     /// Hands a motion to its pane at once if `now`, and otherwise keeps it in place of the one before.

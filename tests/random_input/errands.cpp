@@ -35,6 +35,7 @@ void RandomUser::Errand() {
 
 void RandomUser::Pause() {
     if (OneIn(30)) Gesture();
+    if (OneIn(30)) Expose();  // another window comes and goes, perhaps over an open popup
     Loop.EndPass();
 }
 

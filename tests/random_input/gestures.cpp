@@ -138,6 +138,8 @@ void RandomUser::UseView() {
     if (OneIn(2)) Wander();
     Pull(Pointer, 80, Between(SDL_BUTTON_LEFT, SDL_BUTTON_RIGHT));
     LetGo(modifier);
+    // A key where the drag has left the pointer, with no motion between.
+    if (OneIn(3)) Strike(SDLKey(AnyOf(std::string_view("bgrs"))));
 }
 
 void RandomUser::Wait() {

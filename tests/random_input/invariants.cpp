@@ -4,9 +4,17 @@
 
 #include <set>
 
+#include "core/math/plexara_math.h"
 #include "files/file_io.h"
+#include "platform/key_table.h"
+#include "platform/retained_frame.h"
+#include "shell/panes/control_panel.h"
+#include "shell/panes/main_panel.h"
+#include "shell/panes/model_view_pane.h"
+#include "shell/popups/popup.h"
 #include "shell/wm/idle.h"
 #include "shell/wm/widget_pane.h"
+#include "tests/platform/screen/screen.h"
 
 namespace {
 
@@ -14,6 +22,10 @@ namespace {
 constexpr int LowestWindow = 33;
 /// As much of a material's name as a file keeps.
 constexpr int SavedNameLength = 63;
+/// How far a grab's object may be off the pointer when each is rounded to a pixel.
+constexpr double PixelSlack = 1;
+/// How far from the pointer Ctrl may put a grabbed object, in world units: it rounds each coordinate.
+const double SnapSlack = std::sqrt(3) / 2;
 
 bool Covers(Rect box, int x, int y) {
     return box.X <= x && x < box.Right() && box.Y <= y && y < box.Bottom();
@@ -68,6 +80,99 @@ std::vector<double> CurrentObject(const Object_Manager& scene) {
     return numbers;
 }
 
+/// Where the program takes the pointer to be. SDL's positions left of the window or above it wrap round, and
+/// the program holds the pointer to the window's edges.
+Spot Seen(const PWM& wm, Uint16 x, Uint16 y) {
+    return {std::clamp<int>(Sint16(x), 0, wm.ScreenW - 1), std::clamp<int>(Sint16(y), 0, wm.ScreenH - 1)};
+}
+
+/// What a grab moves: the first selected point while points are edited, or else the object. Nothing if it
+/// moves nothing.
+std::optional<Point3d> Grabbed(const Object_Manager& scene) {
+    const int id = scene.CurrentID;
+    if (!scene.Exists(id)) return std::nullopt;
+    if (!scene.Mode(ModeEdit)) return scene.GetCOR(id);
+    for (int i = 0; i < scene.Length(id, DirU) * scene.Length(id, DirV); ++i)
+        if (scene.CheckACTv(id, i))
+            return Point3d{scene.CP(id, i, AxisX), scene.CP(id, i, AxisY), scene.CP(id, i, AxisZ)};
+    return std::nullopt;
+}
+
+/// How many pixels of a view a world unit spans across the line of sight at the view centre, where a grab
+/// moves the object.
+double PixelsPerUnit(const ModelView& view, float fieldOfView) {
+    return view.Height / (2 * std::abs(view.Distance) * std::tan(PlexaraMath::DtoR(fieldOfView) / 2));
+}
+
+/// The open popup's box where it is shown, with its id so that another in the same place is told apart.
+std::optional<std::pair<int, Rect>> PopupBox(const PWM& wm) {
+    for (const auto& pane : wm.List)
+        if (const auto* popup = dynamic_cast<const PWM_Popup*>(pane.get()); popup && !popup->Destroy)
+            return std::pair{popup->ID, popup->Box.Moved(popup->Window.PanX, popup->Window.PanY)};
+    return std::nullopt;
+}
+
+std::vector<Rgb> Around(const Picture& picture, Rect box) {
+    std::vector<Rgb> pixels;
+    for (int y = 0; y < picture.Height; ++y)
+        for (int x = 0; x < picture.Width; ++x)
+            if (!Covers(box, x, y)) pixels.push_back(picture.At(x, y));
+    return pixels;
+}
+
+/// What the panes that a popup hides would draw now. It goes to the back buffer, which every frame fills
+/// anew.
+Picture Beneath(PWM& wm) {
+    RetainedFrame::Restore();
+    for (const auto& pane : wm.List)
+        if (!pane->Visible && !pane->Destroy && pane->Type != PanePopup) pane->Update();
+    return Picture::Read(GL_BACK);
+}
+
+/// Within the last digit that the slider shows.
+bool Shows(const PTK_Slider_Horz& slider, double value) {
+    return std::abs(slider.Value() - value) < std::pow(10, -slider.Decimals) / 2;
+}
+
+/// The caption of the radio button that is on.
+template <std::size_t N>
+std::string OnOf(const std::array<PTK_Button*, N>& radios) {
+    const auto on = std::ranges::find(radios, true, &PTK_Base::Active);
+    return on == radios.end() ? "none" : (*on)->Text;
+}
+
+void CheckControlPanel(const PWM_ControlPanel& panel, const Object_Manager& scene) {
+    // "T" switches the sliders between the background and the grid without moving them, so they show the
+    // colour that was set last.
+    const auto showsColor = [&](const std::array<float, 3>& color) {
+        return Shows(*panel.Red, color[0]) && Shows(*panel.Green, color[1]) && Shows(*panel.Blue, color[2]);
+    };
+    EXPECT_TRUE(showsColor(scene.BGColor) || showsColor(scene.GridColor))
+        << "the colour sliders show " << panel.Red->Value() << ", " << panel.Green->Value() << ", "
+        << panel.Blue->Value() << " for a background of " << scene.BGColor[0] << ", " << scene.BGColor[1]
+        << ", " << scene.BGColor[2];
+    // The random user coarsens the meshes behind the panel's back, so the tessellation is left out.
+    const std::pair<const PTK_Slider_Horz*, float> sliders[] = {{panel.TrackballSpeed, scene.TrackballSpeed},
+                                                                {panel.FieldOfView, scene.FieldOfView}};
+    for (const auto& [slider, value] : sliders)
+        EXPECT_TRUE(Shows(*slider, value)) << "a slider shows " << slider->Value() << " for " << value;
+    EXPECT_EQ(panel.VirtualSphere->Active, scene.TrackballToggle);
+    EXPECT_EQ(panel.Smooth->Active, scene.SmoothShading);
+}
+
+void CheckRenderPage(const RenderPage& page, const PRT_RayTracer& tracer) {
+    EXPECT_EQ(OnOf(page.Samples), std::to_string(tracer.SamplesX * tracer.SamplesY)) << "rays per pixel";
+    EXPECT_EQ(tracer.SamplesX, tracer.SamplesY);
+    EXPECT_EQ(OnOf(page.Threads), std::to_string(tracer.Threads)) << "threads";
+    // The random user keeps the image and its packets small behind the page's back. An image of a size
+    // that the slider can't show is one of those.
+    const PTK_Slider_Horz& size = *page.Size;
+    if (size.Minimum <= tracer.Width && tracer.Width <= size.Maximum) {
+        EXPECT_TRUE(Shows(size, tracer.Width))
+            << "the size slider shows " << size.Value() << " for " << tracer.Width;
+    }
+}
+
 /// The scene, and all that the panes and their widgets are in the middle of.
 auto Everything(PWM& wm) {
     std::vector<int> state{wm.Captured, wm.Overlay, PIdle::_Callback != nullptr};
@@ -96,7 +201,15 @@ void EventCheck::Follow(PWM& wm, const SDL_Event& event, const std::function<voi
         EXPECT_TRUE(Everything(wm) == before) << "the wheel has changed something";
         return;
     }
-    if (event.type == SDL_MOUSEMOTION) return handle();
+    if (event.type == SDL_MOUSEMOTION) {
+        Pointer = Seen(wm, event.motion.x, event.motion.y);
+        // A grab that waits for its first step takes it at this motion's place, rather than at the redraw.
+        return FollowGrab(wm, [&] {
+            handle();
+            if (GrabbedAt) wm.CatchUp();
+        });
+    }
+    if (button) Pointer = Seen(wm, event.button.x, event.button.y);
 
     const RunningTransform& transform = wm.Scene.Transform;
     if (transform.Kind()) wm.CatchUp();  // so that a step isn't taken for this event's doing
@@ -104,7 +217,8 @@ void EventCheck::Follow(PWM& wm, const SDL_Event& event, const std::function<voi
         event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE && transform.HasMoved();
     wm.Scene.ReCalcMarked();  // the knots may be due
     const std::vector<double> before = CurrentObject(wm.Scene);
-    handle();
+    const bool uncovers = (event.type == SDL_ACTIVEEVENT || event.type == SDL_VIDEOEXPOSE) && PopupBox(wm);
+    FollowGrab(wm, [&] { uncovers ? FollowBackdrop(wm, handle) : handle(); });
     wm.Scene.ReCalcMarked();
 
     if (cancels) {
@@ -116,6 +230,61 @@ void EventCheck::Follow(PWM& wm, const SDL_Event& event, const std::function<voi
         Untransformed = CurrentObject(wm.Scene);
     else if (CurrentObject(wm.Scene) != before)
         Untransformed.reset();
+}
+
+void EventCheck::FollowGrab(PWM& wm, const std::function<void()>& handle) {
+    const RunningTransform& transform = wm.Scene.Transform;
+    const std::optional<Point3d> from = Grabbed(wm.Scene);
+    handle();
+    if (transform.Kind() != ModeGrab) return GrabbedAt.reset();
+    if (!transform.HasMoved()) {
+        if (!GrabbedAt) GrabbedAt = Pointer;
+        return;
+    }
+    if (!GrabbedAt) return;
+
+    // The step moves the object across the line of sight by as much as the pointer has moved in the view
+    // that takes it.
+    const Spot key = *std::exchange(GrabbedAt, std::nullopt);
+    const std::optional<Point3d> to = Grabbed(wm.Scene);
+    const auto* pane = dynamic_cast<const PWM_ModelView*>(wm.Receiver(Pointer.X, Pointer.Y));
+    if (!from || !to || !pane) return;
+    ++Log.Visits["grab"];
+    const double scale = PixelsPerUnit(pane->View, wm.Scene.FieldOfView);
+    const double pointer = std::hypot(Pointer.X - key.X, Pointer.Y - key.Y);
+    const double snap = KeyTable::CtrlKey() || KeyTable::CtrlInMask() ? SnapSlack * scale : 0;
+    EXPECT_LE(Norm(*to - *from) * scale, pointer + PixelSlack + snap)
+        << "the first step of a grab outran the pointer, which has moved from " << key.X << ", " << key.Y
+        << " to " << Pointer.X << ", " << Pointer.Y;
+}
+
+void EventCheck::FollowBackdrop(PWM& wm, const std::function<void()>& handle) {
+    wm.Update();  // what the events before it have left to draw
+    const auto popup = PopupBox(wm);
+    if (!popup) return handle();
+    const std::vector<Rgb> before = Around(Screenshot(), popup->second);
+    handle();
+    wm.Update();
+    if (PopupBox(wm) != popup) return;  // closed, and what lay beneath may show anew
+    ++Log.Visits["uncovered popup"];
+    // The hidden panes may have drawn themselves again, as they are now.
+    const std::vector<Rgb> after = Around(Screenshot(), popup->second);
+    EXPECT_TRUE(after == before || after == Around(Beneath(wm), popup->second))
+        << "outside the popup the window shows neither the last picture of the panes beneath nor a new one";
+}
+
+void CheckShown(const PWM& wm) {
+    const Object_Manager& scene = wm.Scene;
+    EXPECT_TRUE(!scene.CurrentID || (scene.Exists(scene.CurrentID) && scene.Active(scene.CurrentID)))
+        << "the current object is not selected";
+    for (const auto& pane : wm.List) {
+        if (pane->Destroy) continue;
+        if (const auto* panel = dynamic_cast<const PWM_ControlPanel*>(pane.get()))
+            CheckControlPanel(*panel, scene);
+        if (const auto* panel = dynamic_cast<const PWM_MainPanel*>(pane.get());
+            panel && panel->Page == PageRender)
+            CheckRenderPage(panel->Render, *wm.Tracer);
+    }
 }
 
 void CheckInput(const PWM& wm) {

@@ -5,6 +5,7 @@
 
 #include "shell/wm/window_manager.h"
 #include "tests/random_input/tour.h"
+#include "tests/support/spot.h"
 
 /// Input and the idle step belong to panes that exist and can be seen, and no drag or editing is stuck.
 void CheckInput(const PWM& wm);
@@ -12,10 +13,14 @@ void CheckInput(const PWM& wm);
 void CheckTiling(const PWM& wm);
 /// The current object exists, and every number that is stored or drawn is finite.
 void CheckNumbers(const Object_Manager& scene);
+/// What the panes show is what the next act will use: the current object is a selected one, or there is
+/// none, and every control of the control panel and of the render page holds the value in force.
+void CheckShown(const PWM& wm);
 /// Saves the scene as `file`, loads that into an empty scene and compares the two.
 void CheckRoundTrip(PWM& wm, const std::string& file);
 
-/// A turn of the wheel changes nothing, and Escape in mid-transform gives the object back.
+/// A turn of the wheel changes nothing, Escape in mid-transform gives the object back, a grab starts where
+/// the pointer is, and a popup that is uncovered or refocused leaves the picture beneath it.
 class EventCheck {
 public:
     explicit EventCheck(Tour& tour) : Log(tour) {}
@@ -24,7 +29,16 @@ public:
     void Follow(PWM& wm, const SDL_Event& event, const std::function<void()>& handle);
 
 private:
+    /// Checks the first step of a grab that `handle` takes.
+    void FollowGrab(PWM& wm, const std::function<void()>& handle);
+    /// Checks that through `handle` the picture outside the open popup stays, or is drawn anew by the panes
+    /// beneath.
+    void FollowBackdrop(PWM& wm, const std::function<void()>& handle);
+
     Tour& Log;
+    Spot Pointer{0, 0};  ///< As the program has it from the last event that moved it or pressed a button.
+    /// Where the pointer was when the running grab began, until the grab takes its first step.
+    std::optional<Spot> GrabbedAt;
     /// The current object before the transform moved it. Nothing once something else has changed it too.
     std::optional<std::vector<double>> Untransformed;
 };

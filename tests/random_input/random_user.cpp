@@ -36,6 +36,7 @@ void RandomUser::Send(const SDL_Event& event) {
         Loop.EndPass();
     }
     CheckInput(Wm);
+    CheckShown(Wm);
 }
 
 void RandomUser::Do(Deed deed) {

@@ -10,7 +10,8 @@
 
 class Tour {
 public:
-    /// Every popup, page and substitute and every big edit, with the number of events that met it.
+    /// Every popup, page and substitute and every big edit, with the number of events that met it; and the
+    /// number of times that some events came that an invariant watches for.
     std::map<std::string, int> Visits;
 
     Tour();
