@@ -35,7 +35,8 @@ TEST_F(Popups, CloseWhenThePointerStraysAndStayOnTheScreen) {
 }
 
 TEST_F(Popups, ThePictureBehindAPopupOutlastsAFocusChangeAndThePointerLeaving) {
-    Add(PrimitiveSurface);
+    const int surface = Add(PrimitiveSurface);
+    for (int point = 1; point <= 4; ++point) Scene.UpdateACT(surface, point, true);  // a row to extrude
     const struct {
         const char* Popup;
         std::function<void()> Open;
