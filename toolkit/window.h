@@ -37,9 +37,7 @@ public:
     void Handle(const PTK_Event& event);
     /// Ends the press or the drag of any widget that is held, like a release far from them all.
     void LetGo();
-    /// The button whose press on a widget holds the window until its release, or until the window lets go; 0
-    /// for none.
-    int Holder() const { return HeldBy; }
+    /// A button pressed on a widget holds the window, until its release or until the window lets go.
     bool Held() const { return HeldBy != 0; }
     /// Takes a new size, and scales, anchors and stretches the widgets to it. Where that would squeeze a
     /// stretched widget below its size as made, or lay widgets over each other that a larger window keeps

@@ -57,11 +57,12 @@ ResponseFlags PWM_ModelView::Key(int x, int y) {
 }
 
 ResponseFlags PWM_ModelView::Mouse(int button, int state, int x, int y) {
-    // While one button holds the toolbar, the others mean nothing to the view either.
-    if (Window.Held() && button != Window.Holder()) return ResponseNone;
+    // A drag belongs to the button that began it: until that one is let go, the others mean nothing to the
+    // view or to its toolbar.
+    if (Holder && button != Holder) return ResponseNone;
+    Holder = state == SDL_PRESSED ? button : 0;
     CurX = x;
     CurY = PressY = y;
-    LastButton = button;
     ShowStatus("");
 
     // The toolbar hears of every button, so that a release anywhere lets go of its own.
@@ -96,12 +97,13 @@ void PWM_ModelView::Passive(int x, int y) {
 }
 
 void PWM_ModelView::CaptureEnded() {
+    Holder = 0;
     PWM_WidgetPane::CaptureEnded();
     View.EndDrag();
     PIdle::Stop();
 }
 
-bool PWM_ModelView::IsZoomDrag() const { return LastButton == SDL_BUTTON_MIDDLE && KeyTable::CtrlKey(); }
+bool PWM_ModelView::IsZoomDrag() const { return Holder == SDL_BUTTON_MIDDLE && KeyTable::CtrlKey(); }
 
 void PWM_ModelView::ShowStatus(std::string text) {
     Tools.Visible = text.empty();

@@ -45,6 +45,6 @@ private:
 
     PTK_Container Tools;
     int PressY = 0, CurX = 0, CurY = 0;
-    int LastButton = 0;
+    int Holder = 0;        ///< The button that holds the pane, from its press to its release; 0 for none.
     bool Panning = false;  ///< The pan button is held.
 };
