@@ -43,7 +43,10 @@ const TransformAnchor& RunningTransform::BeginStep(const ViewPointer& step) {
     if (!BackupHolds()) {
         Manager.CopyList(ListCopyBuffer, ListScene, /*keepSrcCurrent=*/true);
         EndStep();
-        Anchor = {AfterLastStep, FirstStepDue && StartedAt ? StartedAt->Pointer : step.Pointer, view};
+        // The pointer of the key holds only in the view that it was pressed in, which a layout reset may
+        // have replaced by another in its place.
+        const bool keyHolds = FirstStepDue && StartedAt && view == StartedAt->View;
+        Anchor = {AfterLastStep, keyHolds ? StartedAt->Pointer : step.Pointer, view};
         FirstStepDue = false;
     } else if (view != Anchor.View) {
         Anchor = {AfterLastStep, step.Pointer, view};

@@ -261,6 +261,33 @@ TEST_F(Input, ADragEndsOnlyWithItsOwnButton) {
         return dynamic_cast<PTK_Valuator&>(*Widgets(WidgetSlider).at(0).Widget).Value();
     };
     const auto clickWith = [&](int button) { Down(button), Up(button); };
+    // In the 3-D area: a band, and an orbit.
+    const int current = Scene.CurrentID;
+    Scene.DeactivateAllo();
+    KeyAt(InView, SDLK_b);
+    Move({ViewCenter.X - 100, ViewCenter.Y - 80});
+    Down();
+    Move({ViewCenter.X - 90, ViewCenter.Y - 70});
+    clickWith(SDL_BUTTON_MIDDLE);
+    EXPECT_TRUE(Scene.Mode(ModeBorder)) << "the band is still drawn";
+    Move({ViewCenter.X + 100, ViewCenter.Y + 80});
+    Up();
+    EXPECT_TRUE(Scene.Active(current)) << "a left band selects";
+    EXPECT_FALSE(Scene.Mode(ModeBorder) || Wm.Captured);
+
+    for (int other : {SDL_BUTTON_LEFT, SDL_BUTTON_RIGHT}) {
+        SCOPED_TRACE(other);
+        Move(ViewCenter);
+        Down(SDL_BUTTON_MIDDLE);
+        Move({ViewCenter.X + 20, ViewCenter.Y});
+        Move({ViewCenter.X + 150, ViewCenter.Y + 100});  // away from the surface, which a right click picks
+        clickWith(other);
+        EXPECT_TRUE(Scene.Mode(ModeOrbit)) << "the view turns on";
+        EXPECT_TRUE(Scene.Active(current));
+        Up(SDL_BUTTON_MIDDLE);
+        EXPECT_FALSE(Scene.Mode(ModeOrbit) || Wm.Captured);
+    }
+
     for (int other : {SDL_BUTTON_RIGHT, SDL_BUTTON_MIDDLE}) {
         SCOPED_TRACE(other);
         HoldSlider(0, 2);
@@ -549,6 +576,31 @@ TEST_F(Transforming, ItMeasuresFromWhereThePointerIsAtItsKeyAfterAnyDrag) {
             Key(SDLK_ESCAPE);
         }
     }
+}
+
+// A resize makes the views anew, and the window's pixels are counted from another lower edge.
+TEST_F(Transforming, ItTakesHoldAnewInAViewMadeAnewBeforeItsFirstStep) {
+    const std::pair<SDLKey, int> keys[] = {
+        {SDLK_g, KMOD_NONE}, {SDLK_r, KMOD_NONE}, {SDLK_s, KMOD_NONE}, {SDLK_d, KMOD_LSHIFT}};
+    for (const auto& [key, modifiers] : keys) {
+        SCOPED_TRACE(char(key));
+        Resize(720, 540);
+        Scene.Purge();
+        const auto before = Shape(Add(PrimitiveCurve));
+        KeyAt(InView, key, modifiers);
+        Resize(720, 640);
+        Move({InView.X + 1, InView.Y});
+
+        const double areaHeight = Pane(PaneModelView).H - PWM_ModelView::ToolbarHeight;
+        const double perPixel = 20 * std::tan(26 * M_PI / 180) / (areaHeight / 2);
+        const auto after = Shape(Scene.CurrentID);
+        double farthest = 0;
+        for (std::size_t i = 0; i < after.size(); ++i)
+            farthest = std::max(farthest, Norm(after[i] - before[i]));
+        EXPECT_LT(farthest, 1.5 * perPixel);
+        Key(SDLK_ESCAPE);
+    }
+    Resize(720, 540);
 }
 
 TEST_F(Transforming, ItMeasuresInTheViewWhereItBeganWhicheverViewsThePointerCrosses) {
