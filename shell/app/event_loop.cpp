@@ -36,8 +36,8 @@ void EventLoop::Handle(const SDL_Event& event) {
             break;
         case SDL_KEYDOWN:
             Wm.CatchUp();  // under the keys as they were
-            Wm.KeyPointerX = X;
-            Wm.KeyPointerY = Y;
+            Wm.PointerX = X;
+            Wm.PointerY = Y;
             if (KeyTable::Press(event.key.keysym)) Wm.Key(LastX, LastY, event.key.state == SDL_PRESSED);
             break;
         case SDL_KEYUP:

@@ -33,8 +33,6 @@ bool PWM::ActsAgain(int x, int y) const {
 void PWM::Key(int x, int y, bool pressed) {
     if (!pressed || (KeyTable::Repeated && !ActsAgain(x, y))) return;
     SelfDestructCheck();
-    PointerX = x;
-    PointerY = y;
 
     // A transform belongs to no pane: it can begin without a capture, and outlast one.
     if (KeyTable::KS.sym == SDLK_ESCAPE && Scene.Transform.Kind()) {
@@ -45,7 +43,7 @@ void PWM::Key(int x, int y, bool pressed) {
 
     PWM_Base* pane = Receiver(x, y);
     if (!Captured && !(pane && pane->Editing()) && GlobalKey(x, y)) return;
-    if (pane) ProcessResponse(pane->Key(KeyPointerX, KeyPointerY), pane->ID);
+    if (pane) ProcessResponse(pane->Key(PointerX, PointerY), pane->ID);
 }
 
 void PWM::Mouse(int button, int state, int x, int y) {

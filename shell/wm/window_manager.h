@@ -36,15 +36,14 @@ public:
     std::multimap<PaneType, std::string> Drafts;
 
     int ScreenW = 0, ScreenH = 0;
-    int PointerX = 0, PointerY = 0;  ///< At the last key or button event. Popups open there.
-    int HoverID = 0;                 ///< The pane or bar under the pointer.
-    int LastPane = 0;                ///< The last pane that the pointer entered, bars aside.
+    /// Where the pointer was at the last key or button event. Popups open there, and a pane gets a key with
+    /// it. A key is routed by where the pointer last moved with no button held, which a drag leaves behind.
+    int PointerX = 0, PointerY = 0;
+    int HoverID = 0;   ///< The pane or bar under the pointer.
+    int LastPane = 0;  ///< The last pane that the pointer entered, bars aside.
     int CaptureID = 0;
     bool Captured = false;  ///< All input goes to pane CaptureID.
     bool Overlay = false;   ///< Nothing is redrawn, because that pane is drawing straight onto the screen.
-    /// Where the pointer was at the last key press, which the panes get the key with. The key itself is
-    /// reported where the pointer last moved with no button held, and a drag leaves that behind.
-    int KeyPointerX = 0, KeyPointerY = 0;
 
     virtual ~PWM() = default;
 

@@ -32,6 +32,13 @@ TEST_F(Popups, CloseWhenThePointerStraysAndStayOnTheScreen) {
     EXPECT_EQ(Box(), (Rect{545, 490, 175, 50}));
     Choose();
     EXPECT_EQ(Wm.Quits, 1);
+
+    // A key pressed at the end of a drag, with no motion since, opens its popup at the pointer too.
+    Drag({100, 100}, {300, 200}, SDL_BUTTON_MIDDLE);
+    Key(SDLK_q);
+    EXPECT_EQ(Box(), (Rect{275, 175, 175, 50}));
+    Move({301, 200});
+    EXPECT_EQ(PopupCount(), 1);
 }
 
 TEST_F(Popups, ThePictureBehindAPopupOutlastsAFocusChangeAndThePointerLeaving) {
