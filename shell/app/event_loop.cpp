@@ -80,7 +80,7 @@ void EventLoop::Motion() {
 
 void EventLoop::Button(int button, int state) {
     if (state == SDL_PRESSED) {
-        // The window manager took the release of its last press, which must end what that began first.
+        // The release of its last press never reached the program: what that press began ends first.
         if (!Buttons.insert(button).second) Wm.Mouse(button, SDL_RELEASED, X, Y);
     } else if (!Buttons.erase(button)) {
         return;  // its drag has been ended already
