@@ -6,21 +6,38 @@ namespace {
 RenderPage& Page() { return PWM_MainPanel::Access->Render; }
 PRT_RayTracer& Tracer() { return *PWM_MainPanel::Access->Wm.Tracer; }
 
+/// Every render page shows what one of them has set, also while it is being dragged there.
+void ShowEverywhere() {
+    PWM& wm = PWM_MainPanel::Access->Wm;
+    for (const auto& pane : wm.List)
+        if (pane->Type == PaneMainPanel) static_cast<PWM_MainPanel&>(*pane).Render.Show(*wm.Tracer);
+    wm.UpdateType(PaneMainPanel);
+}
+
 void RenderCallback(PTK_CallbackReason) { PWM_MainPanel::Access->Wm.CreateMenu(MenuRender); }
 void RPPCallback(PTK_CallbackReason) {
     Tracer().SamplesX = Tracer().SamplesY = FirstActive(Page().Samples) + 1;
+    ShowEverywhere();
 }
-void ThreadsCallback(PTK_CallbackReason) { Tracer().Threads = FirstActive(Page().Threads) + 1; }
-void RenderSizeCallback(PTK_CallbackReason) { Tracer().Size(Page().Size->Value(), Page().Size->Value()); }
+void ThreadsCallback(PTK_CallbackReason) {
+    Tracer().Threads = FirstActive(Page().Threads) + 1;
+    ShowEverywhere();
+}
+void RenderSizeCallback(PTK_CallbackReason) {
+    Tracer().Size(Page().Size->Value(), Page().Size->Value());
+    ShowEverywhere();
+}
 
 void PacketSizeCallback(PTK_CallbackReason) {
     Tracer().PacketSize = Page().PacketSize->Value();
     Tracer().TimedPackets = false;
+    ShowEverywhere();
 }
 
 void PacketTimeCallback(PTK_CallbackReason) {
     Tracer().PacketTime = Page().PacketTime->Value();
     Tracer().TimedPackets = true;
+    ShowEverywhere();
 }
 
 }  // namespace
@@ -53,4 +70,7 @@ void RenderPage::Show(const PRT_RayTracer& tracer) {
     if (!PacketSize->Active) PacketSize->Show(tracer.PacketSize);
     if (!PacketTime->Active) PacketTime->Show(tracer.PacketTime);
     if (!Size->Active) Size->Show(tracer.Width);
+    for (PTK_Button* radio : Samples) radio->MarkDirty();
+    for (PTK_Button* radio : Threads) radio->MarkDirty();
+    for (PTK_Slider_Horz* slider : {PacketSize, PacketTime, Size}) slider->MarkDirty();
 }

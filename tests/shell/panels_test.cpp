@@ -167,6 +167,29 @@ TEST_F(MainPanel, TheRenderPageSetsTheTracer) {
     EXPECT_EQ(tracer.PacketTime, 2);
 }
 
+TEST_F(MainPanel, EveryRenderPageShowsWhatAnotherSetsAsItIsSet) {
+    ClickBar(InMainPanel, {560, LowerBar}, SDL_BUTTON_RIGHT);
+    TurnTo(PageRender);
+    const auto pages = [&] {
+        std::vector<std::tuple<int, bool, bool, float, float>> shown;
+        for (const PWM_Base* pane : Panes(PaneMainPanel)) {
+            const RenderPage& page = static_cast<const PWM_MainPanel*>(pane)->Render;
+            shown.emplace_back(page.Size->Value(), page.Samples[2]->Active, page.Threads[0]->Active,
+                               page.PacketSize->Value(), page.PacketTime->Value());
+        }
+        return shown;
+    };
+    Press("9");
+    Press("1", 1);
+    Slide(0, 1024);
+    HoldSlider(2, 200);
+    const int size = Wm.Tracer->Width;
+    EXPECT_NE(size, 320);
+    EXPECT_THAT(pages(), testing::Each(std::tuple{size, true, true, 1024, 1})) << "while the size is dragged";
+    Up();
+    EXPECT_THAT(pages(), testing::Each(std::tuple{size, true, true, 1024, 1}));
+}
+
 TEST_F(ControlPanel, PanelsMadeAnewShowTheSettingsInForce) {
     PRT_RayTracer& tracer = *Wm.Tracer;
     Scene.BGColor = {0.91f, 0.53f, 0.07f};
