@@ -35,7 +35,11 @@ void PWM_ModelView::Reshape() {
 }
 
 void PWM_ModelView::Update() {
-    if (!Status->Text.empty() && !Wm.Scene.Transform.Kind()) ShowStatus("");  // it has ended
+    // Every view's bar shows where the transform has got, whichever view takes its steps, until it ends.
+    if (Wm.Scene.Transform.Kind() && !Wm.Scene.Mode(ModeEdit))
+        ShowTransform();
+    else if (!Status->Text.empty())
+        ShowStatus("");
     {
         const PaneCanvas canvas(*this, ViewArea());
         View.Draw();
@@ -93,7 +97,6 @@ ResponseFlags PWM_ModelView::Motion(int x, int y) {
 
 void PWM_ModelView::Passive(int x, int y) {
     if (View.Passive(x, y)) RedrawViews();
-    if (!Wm.Scene.Mode(ModeEdit)) ShowTransform();
 }
 
 void PWM_ModelView::CaptureEnded() {
@@ -105,9 +108,10 @@ void PWM_ModelView::CaptureEnded() {
 
 bool PWM_ModelView::IsZoomDrag() const { return Holder == SDL_BUTTON_MIDDLE && KeyTable::CtrlKey(); }
 
-void PWM_ModelView::ShowStatus(std::string text) {
+void PWM_ModelView::ShowStatus(std::string_view text) {
     Tools.Visible = text.empty();
-    Status->Text = std::move(text);
+    // As much as the bar has room for, rather than nothing.
+    Status->Text = PTK_Text::Cut(Status->Bounds(), text);
     Status->MarkDirty();
 }
 

@@ -40,7 +40,7 @@ private:
     /// The middle button with Ctrl.
     bool IsZoomDrag() const;
     /// A text takes the place of the buttons, and the empty text brings them back.
-    void ShowStatus(std::string text);
+    void ShowStatus(std::string_view text);
     void ShowTransform();
 
     PTK_Container Tools;

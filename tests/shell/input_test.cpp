@@ -1,5 +1,6 @@
 #include "core/math/plexara_math.h"
 #include "files/file_io.h"
+#include "platform/format.h"
 #include "platform/retained_frame.h"
 #include "shell/panes/model_view_pane.h"
 #include "shell/popups/menu.h"
@@ -601,6 +602,27 @@ TEST_F(Transforming, ItTakesHoldAnewInAViewMadeAnewBeforeItsFirstStep) {
         Key(SDLK_ESCAPE);
     }
     Resize(720, 540);
+}
+
+TEST_F(Transforming, EveryViewShowsWhereItHasGotAsFarAsItsBarHasRoom) {
+    ClickBar(InView, {466, LowerBar}, SDL_BUTTON_RIGHT);
+    const std::pair<SDLKey, int> keys[] = {{SDLK_g, KMOD_NONE}, {SDLK_d, KMOD_LSHIFT}};
+    for (const auto& [key, modifiers] : keys) {
+        SCOPED_TRACE(char(key));
+        Scene.Purge();
+        Add(PrimitiveSphere);
+        KeyAt({300, 200}, key, modifiers);
+        for (int x = 300; x <= 600; x += 20) Move({x, 200});
+        const int id = Scene.CurrentID;
+        const std::string shown = Format("Loc: X:%.3f, Y:%.3f, Z:%.3f", Scene.GetCOR(id, AxisX),
+                                         Scene.GetCOR(id, AxisY), Scene.GetCOR(id, AxisZ));
+        for (int which : {0, 1}) {
+            const std::string status = Pane<PWM_ModelView>(PaneModelView, which).Status->Text;
+            EXPECT_GT(status.size(), std::string_view("Loc: X:").size()) << "in view " << which;
+            EXPECT_TRUE(shown.starts_with(status)) << status << " in view " << which;
+        }
+        Click(Pointer);
+    }
 }
 
 TEST_F(Transforming, ItMeasuresInTheViewWhereItBeganWhicheverViewsThePointerCrosses) {
