@@ -9,11 +9,13 @@
 
 bool Application::GlobalKey(int x, int y) {
     const bool shift = KeyTable::ShiftInMask(), ctrl = KeyTable::CtrlInMask();
-    const auto menuIf = [&](bool wanted, MenuType type) {
-        if (wanted) CreateMenu(type);
+    // The keys for the current object open nothing without one, and say so.
+    const auto current = [&] { return Say(Scene.CurrentID ? Done : Refuse("there is no current object")); };
+    const auto forCurrent = [&](MenuType type) {
+        if (current()) CreateMenu(type);
     };
     const auto knotEditor = [&] {
-        if (Scene.CurrentID) OpenPopup<PWM_KnotMenu>();
+        if (current()) OpenPopup<PWM_KnotMenu>();
     };
     const auto mainMenu = [&] {
         if (!PopupOpen()) OpenPopup<PWM_MainMenu>();
@@ -28,12 +30,12 @@ bool Application::GlobalKey(int x, int y) {
         {SDLK_F2, [&] { Substitute(x, y, PaneForSaving); }},
         {SDLK_F3, [&] { Substitute(x, y, PaneSceneNotes); }},
         {SDLK_q, [&] { CreateMenu(MenuQuit); }},
-        {SDLK_e, [&] { menuIf(Scene.CurrentID, MenuExtrude); }},
-        {SDLK_n, [&] { menuIf(Scene.CurrentID, MenuNumerics); }},
-        {SDLK_r, [&] { menuIf(Scene.CurrentID, MenuRebuild); }, /*NeedsShift=*/true},
-        {SDLK_b, [&] { menuIf(Scene.CurrentID, MenuBlend); }, /*NeedsShift=*/true},
-        {SDLK_x, [&] { ctrl ? CreateMenu(MenuClearScene) : menuIf(Scene.CurrentID, MenuDelete); }},
-        {SDLK_l, [&] { menuIf(shift, MenuLoft); }},
+        {SDLK_e, [&] { forCurrent(MenuExtrude); }},
+        {SDLK_n, [&] { forCurrent(MenuNumerics); }},
+        {SDLK_r, [&] { forCurrent(MenuRebuild); }, /*NeedsShift=*/true},
+        {SDLK_b, [&] { forCurrent(MenuBlend); }, /*NeedsShift=*/true},
+        {SDLK_x, [&] { ctrl ? CreateMenu(MenuClearScene) : forCurrent(MenuDelete); }},
+        {SDLK_l, [&] { shift ? CreateMenu(MenuLoft) : void(); }},
         {SDLK_k, knotEditor},
         {SDLK_t, [] {}},  // kept from the panes, and does nothing
         {SDLK_SPACE, [&] { ctrl ? DefaultLayout() : mainMenu(); }},

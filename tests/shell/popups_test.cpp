@@ -313,12 +313,13 @@ TEST_F(Popups, ALoftOfADegreeBelowOneMakesNothingAndSaysWhy) {
 }
 
 TEST_F(Popups, NothingAsksForAnActThatWouldDoNothingButItSaysWhy) {
-    const struct {
+    struct Case {
         const char* What;
         std::function<void()> Build;
         SDLKey Key;
         int Modifiers;
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         {"x on a point inside the net", [&] { Add(PrimitiveSurface), EditPoints({5}); }, SDLK_x, KMOD_NONE},
         {"x on the only row of a net",
          [&] {
@@ -329,6 +330,12 @@ TEST_F(Popups, NothingAsksForAnActThatWouldDoNothingButItSaysWhy) {
         {"Shift+L with no curve", [] {}, SDLK_l, KMOD_LSHIFT},
         {"Shift+L with one curve", [&] { Add(PrimitiveCurve); }, SDLK_l, KMOD_LSHIFT},
     };
+    const std::pair<SDLKey, int> forCurrent[] = {{SDLK_e, KMOD_NONE},   {SDLK_x, KMOD_NONE},
+                                                 {SDLK_n, KMOD_NONE},   {SDLK_k, KMOD_NONE},
+                                                 {SDLK_b, KMOD_LSHIFT}, {SDLK_r, KMOD_LSHIFT}};
+    for (const auto& [key, modifiers] : forCurrent)
+        cases.push_back({"a key for the current object with none",
+                         [&] { Add(PrimitiveSurface), Scene.DeactivateAllo(); }, key, modifiers});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);
         Scene.Purge();
