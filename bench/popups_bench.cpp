@@ -26,11 +26,11 @@ Opener ByButton(MenuType type) {
 void FirstFrame(benchmark::State& state, const Opener& open) {
     Desk desk;
     RetainedFrame::SwapBuffers = SDL_GL_SwapBuffers;
-    for (int k = 0; k < 3; ++k) {
-        desk.Scene.CurrentID = desk.Scene.CreatePrimitive(PrimitiveTorus);
-        desk.Scene.DeactivateAllo();
-    }
+    for (int k = 0; k < 3; ++k) desk.Scene.CurrentID = desk.Scene.CreatePrimitive(PrimitiveTorus);
     for (int id : desk.Scene.GetIDS()) desk.Scene.Active(id, true);
+    // A boundary row, for the extrusion to have something to act on.
+    for (int point = 1; point <= desk.Scene.Length(desk.Scene.CurrentID, DirV); ++point)
+        desk.Scene.UpdateACT(desk.Scene.CurrentID, point, true);
 
     double slowest = 0;
     for (auto _ : state) {
