@@ -2,7 +2,6 @@
 #include "core/scene/object_manager.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "core/nurbs/generate.h"
 
@@ -69,7 +68,8 @@ void Object_Manager::Delete(int id) {
 
 void Object_Manager::DeleteActive() {
     // Oldest first: the current object then moves on to another at most twice, not once for each.
-    for (int id : Selection() | std::views::reverse) Delete(id);
+    const std::vector<int> selection = Selection();
+    std::for_each(selection.rbegin(), selection.rend(), [&](int id) { Delete(id); });
 }
 
 void Object_Manager::Purge() {
@@ -97,7 +97,8 @@ bool Object_Manager::Active(int id) const {
 }
 
 void Object_Manager::DeactivateAllo() {
-    for (int id : Selection() | std::views::reverse) Active(id, false);  // as in DeleteActive
+    const std::vector<int> selection = Selection();  // oldest first, as in DeleteActive
+    std::for_each(selection.rbegin(), selection.rend(), [&](int id) { Active(id, false); });
 }
 
 std::vector<int> Object_Manager::Selection() const {
