@@ -468,6 +468,23 @@ protected:
     void Wave() {
         for (Spot spot : {InView, Spot{250, 100}}) Move(spot);
     }
+
+    /// The keys that start a transform where the pointer is.
+    static constexpr std::pair<SDLKey, int> TransformKeys[] = {
+        {SDLK_g, KMOD_NONE}, {SDLK_r, KMOD_NONE}, {SDLK_s, KMOD_NONE}, {SDLK_d, KMOD_LSHIFT}};
+
+    /// However the current object has moved since it had the shape `before`, no point of it has gone further
+    /// than one pixel of the pointer's in the first view.
+    void ExpectMovedAPixelAtMost(const std::vector<Point3d>& before) {
+        const double areaHeight = Pane(PaneModelView).H - PWM_ModelView::ToolbarHeight;
+        const double perPixel = 20 * std::tan(26 * M_PI / 180) / (areaHeight / 2);
+        const auto after = Shape(Scene.CurrentID);
+        ASSERT_EQ(after.size(), before.size());
+        double farthest = 0;
+        for (std::size_t i = 0; i < after.size(); ++i)
+            farthest = std::max(farthest, Norm(after[i] - before[i]));
+        EXPECT_LT(farthest, 1.5 * perPixel);
+    }
 };
 
 TEST_F(Transforming, EscapeTakesItBackWhateverCameBetween) {
@@ -515,9 +532,7 @@ TEST_F(Transforming, ALeftClickAnywhereEndsIt) {
 }
 
 TEST_F(Transforming, ItMeasuresFromWhereItsKeyWasPressedThoughNoMotionReachedTheViewThere) {
-    const std::pair<SDLKey, int> keys[] = {
-        {SDLK_g, KMOD_NONE}, {SDLK_r, KMOD_NONE}, {SDLK_s, KMOD_NONE}, {SDLK_d, KMOD_LSHIFT}};
-    for (const auto& [key, modifiers] : keys) {
+    for (const auto& [key, modifiers] : TransformKeys) {
         SCOPED_TRACE(char(key));
         std::vector<std::vector<Point3d>> shapes;
         for (bool stepsThere : {true, false}) {
@@ -553,10 +568,8 @@ TEST_F(Transforming, ItMeasuresFromWhereThePointerIsAtItsKeyAfterAnyDrag) {
          }},
         {"a focus change", [&] { Move(InView), Down(SDL_BUTTON_MIDDLE), Move(End), LoseFocus(); }},
     };
-    const std::pair<SDLKey, int> keys[] = {
-        {SDLK_g, KMOD_NONE}, {SDLK_r, KMOD_NONE}, {SDLK_s, KMOD_NONE}, {SDLK_d, KMOD_LSHIFT}};
     for (const auto& [name, drag] : drags) {
-        for (const auto& [key, modifiers] : keys) {
+        for (const auto& [key, modifiers] : TransformKeys) {
             SCOPED_TRACE(testing::Message() << char(key) << " after " << name);
             Key(SDLK_SPACE, KMOD_LCTRL);
             Scene.Purge();
@@ -564,16 +577,7 @@ TEST_F(Transforming, ItMeasuresFromWhereThePointerIsAtItsKeyAfterAnyDrag) {
             drag();
             Key(key, modifiers);
             Move({Pointer.X + 1, Pointer.Y});
-
-            // However it moves, no point of the object may go further than the pointer has.
-            const double areaHeight = Pane(PaneModelView).H - PWM_ModelView::ToolbarHeight;
-            const double perPixel = 20 * std::tan(26 * M_PI / 180) / (areaHeight / 2);
-            const auto after = Shape(Scene.CurrentID);
-            ASSERT_EQ(after.size(), before.size());
-            double farthest = 0;
-            for (std::size_t i = 0; i < after.size(); ++i)
-                farthest = std::max(farthest, Norm(after[i] - before[i]));
-            EXPECT_LT(farthest, 1.5 * perPixel);
+            ExpectMovedAPixelAtMost(before);
             Key(SDLK_ESCAPE);
         }
     }
@@ -581,9 +585,7 @@ TEST_F(Transforming, ItMeasuresFromWhereThePointerIsAtItsKeyAfterAnyDrag) {
 
 // A resize makes the views anew, and the window's pixels are counted from another lower edge.
 TEST_F(Transforming, ItTakesHoldAnewInAViewMadeAnewBeforeItsFirstStep) {
-    const std::pair<SDLKey, int> keys[] = {
-        {SDLK_g, KMOD_NONE}, {SDLK_r, KMOD_NONE}, {SDLK_s, KMOD_NONE}, {SDLK_d, KMOD_LSHIFT}};
-    for (const auto& [key, modifiers] : keys) {
+    for (const auto& [key, modifiers] : TransformKeys) {
         SCOPED_TRACE(char(key));
         Resize(720, 540);
         Scene.Purge();
@@ -591,14 +593,7 @@ TEST_F(Transforming, ItTakesHoldAnewInAViewMadeAnewBeforeItsFirstStep) {
         KeyAt(InView, key, modifiers);
         Resize(720, 640);
         Move({InView.X + 1, InView.Y});
-
-        const double areaHeight = Pane(PaneModelView).H - PWM_ModelView::ToolbarHeight;
-        const double perPixel = 20 * std::tan(26 * M_PI / 180) / (areaHeight / 2);
-        const auto after = Shape(Scene.CurrentID);
-        double farthest = 0;
-        for (std::size_t i = 0; i < after.size(); ++i)
-            farthest = std::max(farthest, Norm(after[i] - before[i]));
-        EXPECT_LT(farthest, 1.5 * perPixel);
+        ExpectMovedAPixelAtMost(before);
         Key(SDLK_ESCAPE);
     }
     Resize(720, 540);
