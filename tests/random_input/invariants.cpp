@@ -124,8 +124,7 @@ std::vector<Rgb> Around(const Picture& picture, Rect box) {
 /// anew.
 Picture Beneath(PWM& wm) {
     RetainedFrame::Restore();
-    for (const auto& pane : wm.List)
-        if (!pane->Visible && !pane->Destroy && pane->Type != PanePopup) pane->Update();
+    wm.DrawBeneath();
     return Picture::Read(GL_BACK);
 }
 
