@@ -11,7 +11,7 @@ enum FileType : unsigned char { FileNative = 0, File3DM = 1, FileDXF = 3 };
 
 class FileIO {
 public:
-    /// If it fails, whatever was at `path` is still there.
+    /// If it fails, whatever was at `path` is still there. If it succeeds, its note says what the file lost.
     static FileResult SaveFile(const std::string& path, Object_Manager* manager, MaterialList* materials,
                                FileType type);
     /// Adds to the scene. If it fails, what was read whole before the failure stays, and the reason says what

@@ -54,7 +54,7 @@ Point3d InSinglePrecision(Point3d p) { return {float(p.x), float(p.y), float(p.z
 }  // namespace
 
 FileResult ON_IO::write(const std::string& path, Object_Manager* scene, MaterialList* materials) {
-    if (scene->ObjNum() == 0) return {};
+    if (scene->ObjNum() == 0) return Failure("the scene has no objects, so no 3DM file is written");
     scene->ReCalcMarked();
 
     // Some programs go by a material's index and some by its position, so the two have to be the same.
@@ -67,14 +67,23 @@ FileResult ON_IO::write(const std::string& path, Object_Manager* scene, Material
 
     FileResult result;
     ByteWriter file(result);
+    int unplaced = 0;
     for (int id : scene->GetIDS()) {
         const ObjectRecord object = TakeObject(*scene, id);
         const int material = ValueOr(positions, object.MaterialID, Attributes3dm::NoMaterial);
         archive.Objects.push_back({WorldGeometry(*scene, object), {object.Name, material}});
         file.Require(CheckWritable(archive.Objects.back().Geometry));
+        unplaced += std::ranges::count(archive.Objects.back().Geometry.Vertices, 0.0, &Vertex3dm::Weight);
     }
     WriteArchive(file, archive, scene->SceneNotes);
-    return result ? ReplaceFile(path, file.Written()) : result;
+    if (result) result = ReplaceFile(path, file.Written());
+    // 3DM keeps each point multiplied by its weight, so of a point of weight 0 it keeps only the weight: the
+    // point comes back at the origin.
+    if (result && unplaced > 0)
+        result.Note = unplaced == 1
+                          ? "Saved, but 3DM can't place the point of weight 0"
+                          : Format("Saved, but 3DM can't place the %d points of weight 0", unplaced);
+    return result;
 }
 
 FileResult ON_IO::read(const std::string& path, Object_Manager* scene, MaterialList* materials) {

@@ -12,7 +12,8 @@ public:
     /// For each material index of a file, the id of the material that was made for it.
     using Material = std::map<int, int>;
 
-    /// Saves every object in world coordinates. A scene without objects writes no file, and succeeds.
+    /// Saves every object in world coordinates. A scene without objects writes no file, and fails. The note
+    /// counts the points of weight 0, whose places the file loses.
     static FileResult write(const std::string& path, Object_Manager* scene, MaterialList* materials);
     /// Adds the file's materials, under new ids, and its untrimmed NURBS curves and surfaces.
     static FileResult read(const std::string& path, Object_Manager* scene, MaterialList* materials);

@@ -113,8 +113,9 @@ void PWM_FileManager::Finish(decltype(FileIO::SaveFile)* transfer, const char* v
     const std::string file = Input->FullText();
     const FileResult result =
         transfer(file, &Wm.Scene, &Wm.Materials, Formats[FirstActive(TypeButtons)].Type);
-    Destroy = bool(result);
-    if (result) return;
+    Destroy = result && result.Note.empty();
+    if (Destroy) return;
+    if (result) return ShowFailure(result.Note);  // done, but the pane stays to say what was lost
     std::fprintf(stderr, "Can't %s %s: %s\n", verb, file.c_str(), result.Reason.c_str());
     ShowFailure(std::string("Can't ") + verb + ": " + result.Reason);
     RedrawViews();  // what was read before the failure stays

@@ -11,7 +11,7 @@ class PWM_FileManager final : public WithAccess<PWM_FileManager> {
 public:
     std::string Path;  ///< The directory that is listed. It ends in "/", unless it is the root and so empty.
     PTK_TextInput* Input;
-    PTK_Label* Message;  ///< Why the last load or save failed.
+    PTK_Label* Message;  ///< Why the last load or save failed, or what it couldn't keep.
 
     /// Starts in the working directory, or with the path that a file manager that a layout reset took away
     /// had in its input.
@@ -36,7 +36,8 @@ private:
     bool Enter(const std::string& directory, float rowsPerStep = 2);
     bool NamesFolder() const;
     void ShowPath(const std::string& path);
-    /// Loads or saves the file that the input names, and closes the pane unless that fails.
+    /// Loads or saves the file that the input names, and closes the pane unless that fails or loses
+    /// something.
     void Finish(decltype(FileIO::SaveFile)* transfer, const char* verb);
     void ShowFailure(std::string text);
 

@@ -92,11 +92,25 @@ TEST_F(Exchange3dm, ASingleRowIsSavedAsACurveAlongV) {
     for (int j = 0; j < 40; ++j) EXPECT_THAT(curve.Grid[j * 40], IsNear(grid[j], 1e-6));
 }
 
+TEST_F(Exchange3dm, AnEmptySceneWritesNothingAndSaysSo) {
+    for (bool before : {false, true}) {
+        if (before) WriteFile(Path, "old");
+        Scene scene;
+        for (int holds = 0; holds < 3; ++holds) {
+            SCOPED_TRACE(testing::Message() << "holds " << holds << ", file before " << before);
+            if (holds == 1) scene.SceneNotes = "for the kiln";
+            if (holds == 2) scene.AddMaterial("Clay", {200, 100, 0}, Grey(0));
+            EXPECT_THAT(scene.Save(Path, File3DM), FailsWith("no objects, so no 3DM file is written"));
+            EXPECT_EQ(std::filesystem::exists(Path), before);
+            if (before) {
+                EXPECT_EQ(FileContents(Path), "old");
+            }
+        }
+    }
+}
+
 TEST_F(Exchange3dm, AnObjectThatTheFormatCannotHoldFailsTheSave) {
     Scene scene;
-    EXPECT_THAT(scene.Save(Path, File3DM), Succeeds());
-    EXPECT_FALSE(std::filesystem::exists(Path)) << "an empty scene writes no file";
-
     const int id = scene.CreatePrimitive(PrimitiveSurface);
     const std::string before = Saved(scene);
     for (int order : {1, 5}) {
@@ -112,6 +126,49 @@ TEST_F(Exchange3dm, AWeightOfZeroComesBack) {
     scene.H(id, 12, 0);
     ASSERT_THAT(Load(loaded, Saved(scene)), Succeeds());
     EXPECT_THAT(WorldGrid(loaded, id), SameShapeAs(WorldGrid(scene, id), 1e-5));
+}
+
+TEST_F(Exchange3dm, PointsOfWeightZeroAreWrittenAndTheNoteSaysThatTheirPlacesAreLost) {
+    Scene scene;
+    const int sphere = scene.AddPlaced(PrimitiveSphere), curve = scene.AddPlaced(PrimitiveCurve);
+    const FileResult whole = scene.Save(Path, File3DM);
+    EXPECT_THAT(whole, Succeeds());
+    EXPECT_THAT(whole.Note, IsEmpty());
+
+    // One point, and then three, none of them at the origin. They come back there.
+    const std::pair<int, int> zeros[] = {{sphere, 12}, {sphere, 13}, {curve, 1}};
+    for (int count : {1, 3}) {
+        for (int k = 0; k < count; ++k) scene.H(zeros[k].first, zeros[k].second, 0);
+        const FileResult saved = scene.Save(Path, File3DM);
+        ASSERT_THAT(saved, Succeeds());
+        EXPECT_EQ(saved.Note, count == 1 ? "Saved, but 3DM can't place the point of weight 0"
+                                         : "Saved, but 3DM can't place the 3 points of weight 0");
+
+        // The file holds every object, and of those points only their weights.
+        Scene loaded;
+        ASSERT_THAT(loaded.Open(Path, File3DM), Succeeds());
+        ASSERT_EQ(loaded.ObjNum(), 2);
+        loaded.ReCalcMarked();
+        int atOrigin = 0;
+        for (int id : loaded.GetIDS())
+            for (int index = 0; index < loaded.Length(id, DirU) * loaded.Length(id, DirV); ++index)
+                if (loaded.H(id, index) == 0) atOrigin += Norm(loaded.WCCP(id, index)) < 1e-6;
+        EXPECT_EQ(atOrigin, count);
+    }
+
+    // The scene's own file keeps their places.
+    Scene native;
+    ASSERT_THAT(scene.Save(Path, FileNative), Succeeds());
+    ASSERT_THAT(native.Open(Path, FileNative), Succeeds());
+    native.ReCalcMarked();
+    scene.ReCalcMarked();
+    for (auto [id, index] : zeros) {
+        const std::vector<int> ids = native.GetIDS();
+        const int same = *std::ranges::find(ids, scene.GetName(id), [&](int k) { return native.GetName(k); });
+        EXPECT_EQ(native.H(same, index), 0);
+        EXPECT_THAT(native.WCCP(same, index), IsNear(scene.WCCP(id, index), 1e-6));
+        EXPECT_THAT(scene.WCCP(id, index), testing::Not(IsNear(Point3d{}, 0.1)));
+    }
 }
 
 TEST_F(Exchange3dm, KnotsOutOfOrderAreSavedAsTheyAreShownOrRefused) {

@@ -120,6 +120,37 @@ TEST_F(FileManager, SavingToAFolderStaysOpenAndSaysWhy) {
     }
 }
 
+TEST_F(FileManager, A3dmSaveThatCannotKeepEverythingStaysOpenAndSaysWhat) {
+    const int id = Add(PrimitiveTorus, {1, 2, 3});
+    Scene.H(id, 5, 0);
+    KeyAt(InView, SDLK_F2);
+    Press("3dm");
+    Append("weightless");
+    Press("Save File");
+    ASSERT_EQ(Panes(PaneFileManager).size(), 1u);
+    EXPECT_EQ(Files().Message->Text, "Saved, but 3DM can't place the point of weight 0");
+    EXPECT_THAT(FileContents(Folder / "weightless"), StartsWith("3D Geometry"));
+    Press("Cancel");
+
+    // Notes alone: 3DM writes nothing and says so, and the scene's own format keeps them.
+    Scene.Delete(id);
+    Scene.SceneNotes = "Hull";
+    KeyAt(InView, SDLK_F2);
+    Press("3dm");
+    Append("notes");
+    testing::internal::CaptureStderr();
+    Press("Save File");
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::EndsWith("/notes: the scene has no objects, so no 3DM file is written\n"));
+    ASSERT_EQ(Panes(PaneFileManager).size(), 1u);
+    EXPECT_EQ(Files().Message->Text, "Can't save: the scene has no objects, so no 3DM file is written");
+    EXPECT_FALSE(std::filesystem::exists(Folder / "notes"));
+    Press("nurbs");
+    Press("Save File");
+    EXPECT_TRUE(Panes(PaneFileManager).empty());
+    EXPECT_THAT(FileContents(Folder / "notes"), testing::HasSubstr("Hull"));
+}
+
 TEST_F(FileManager, StartsInAFolderWithABackslashInItsName) {
     std::filesystem::create_directory(Wm.WorkDir = Folder / "a\\b");
     std::filesystem::copy(Folder / ".Pfont", Wm.WorkDir);
