@@ -75,18 +75,6 @@ void RemoveTemporariesAndEnd(int signal) {
     raise(signal);
 }
 
-/// Where a chain of symbolic links leads, whether or not something is there yet.
-std::filesystem::path FollowLinks(std::filesystem::path path) {
-    constexpr int MaxLinks = 40;
-    for (int i = 0; i < MaxLinks; ++i) {
-        std::error_code noLink;
-        const std::filesystem::path target = std::filesystem::read_symlink(path, noLink);
-        if (noLink) break;
-        path = path.parent_path() / target;
-    }
-    return path;
-}
-
 /// Unlike mkstemp, leaves it to the umask and the folder who may read a new file. The name is Owned if the
 /// file is made.
 int CreateTemporary(TemporaryName& name, const std::filesystem::path& folder, mode_t mode) {
@@ -149,6 +137,17 @@ FileResult ReadUpTo(int file, std::size_t size, std::string& contents) {
 }
 
 }  // namespace
+
+std::filesystem::path FollowLinks(std::filesystem::path path) {
+    constexpr int MaxLinks = 40;
+    for (int i = 0; i < MaxLinks; ++i) {
+        std::error_code noLink;
+        const std::filesystem::path target = std::filesystem::read_symlink(path, noLink);
+        if (noLink) break;
+        path = path.parent_path() / target;
+    }
+    return path;
+}
 
 FileResult ReadWholeFile(const std::string& path, std::string& contents, StartCheck check) {
     // Without O_NONBLOCK, opening a pipe would wait for someone to write to it.

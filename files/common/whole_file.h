@@ -1,6 +1,7 @@
 // Reading a file into memory, and replacing one without ever putting it at risk.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,10 @@ FileResult ReadWholeFile(const std::string& path, std::string& contents, StartCh
 using ByteSink = std::function<void(std::string_view)>;
 /// Hands all of a file's contents to the sink.
 using ByteProducer = std::function<void(const ByteSink&)>;
+
+/// Where a chain of symbolic links leads, whether or not something is there yet: the file that a save
+/// replaces.
+std::filesystem::path FollowLinks(std::filesystem::path path);
 
 /// Writes what `produce` hands to its sink to a temporary file beside the target, syncs that and renames it
 /// over the target. Follows a symbolic link and keeps the target's permissions and access control list. If

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "files/program_files.h"
 #include "toolkit/text.h"
 
 namespace {
@@ -152,6 +153,8 @@ void PWM_FileManager::LoadCallback(PTK_CallbackReason) {
 void PWM_FileManager::SaveCallback(PTK_CallbackReason) {
     if (Access->NamesFolder())
         Access->ShowFailure("Can't save: that is a folder; add the name of a file");
+    else if (const auto own = ProgramFiles::At(Access->Input->FullText(), Access->Wm.WorkDir))
+        Access->ShowFailure("Can't save: " + *own + " is one of Plexara's own files");
     else
         Access->Finish(FileIO::SaveFile, "save");
 }

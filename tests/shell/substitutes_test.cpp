@@ -1,4 +1,6 @@
 #include <filesystem>
+#include <map>
+#include <set>
 
 #include "platform/format.h"
 #include "shell/panes/file_manager.h"
@@ -149,6 +151,46 @@ TEST_F(FileManager, A3dmSaveThatCannotKeepEverythingStaysOpenAndSaysWhat) {
     Press("Save File");
     EXPECT_TRUE(Panes(PaneFileManager).empty());
     EXPECT_THAT(FileContents(Folder / "notes"), testing::HasSubstr("Hull"));
+}
+
+TEST_F(FileManager, RefusesToSaveOverTheProgramsOwnFilesAndSaysWhy) {
+    // The program starts in its folder, which holds what the install puts there. The font is there already.
+    for (const char* name : {"plexara", ".plexarabin", "icon.bmp"})
+        std::filesystem::copy_file(std::filesystem::path(PLEXARA_BIN) / name, Folder / name);
+    std::filesystem::create_directory(Folder / "sub");
+    WriteFile(Folder / "sub/plexara", "another");
+    std::map<std::string, std::string> own;
+    for (const char* name : {"plexara", ".plexarabin", "icon.bmp", ".Pfont"})
+        own[name] = FileContents(Folder / name);
+    Add(PrimitiveTorus);
+
+    // Each clicked in the list, and one typed.
+    KeyAt(InView, SDLK_F2);
+    std::set<std::string> refused;
+    for (int row = 2; row < 6; ++row) {
+        ClickRow(row);
+        const std::string name = std::filesystem::path(Shown()).filename();
+        Press("Save File");
+        ASSERT_EQ(Panes(PaneFileManager).size(), 1u);
+        EXPECT_EQ(Files().Message->Text, "Can't save: " + name + " is one of Plexara's own files");
+        refused.insert(name);
+    }
+    EXPECT_EQ(refused.size(), own.size());
+    Press("Cancel");
+    KeyAt(InView, SDLK_F2);
+    Append("./plexara");
+    EXPECT_EQ(Shown(), Folder / "./plexara");
+    Press("Save File");
+    EXPECT_EQ(Files().Message->Text, "Can't save: plexara is one of Plexara's own files");
+    Press("Cancel");
+    for (const auto& [name, contents] : own) EXPECT_EQ(FileContents(Folder / name), contents) << name;
+
+    // The same name in another folder is any other file.
+    KeyAt(InView, SDLK_F2);
+    Append("sub/plexara");
+    Press("Save File");
+    EXPECT_TRUE(Panes(PaneFileManager).empty());
+    EXPECT_THAT(FileContents(Folder / "sub/plexara"), StartsWith("\x01"));
 }
 
 TEST_F(FileManager, StartsInAFolderWithABackslashInItsName) {
