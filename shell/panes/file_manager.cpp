@@ -116,7 +116,11 @@ void PWM_FileManager::Finish(decltype(FileIO::SaveFile)* transfer, const char* v
         transfer(file, &Wm.Scene, &Wm.Materials, Formats[FirstActive(TypeButtons)].Type);
     Destroy = result && result.Note.empty();
     if (Destroy) return;
-    if (result) return ShowFailure(result.Note);  // done, but the pane stays to say what was lost
+    if (result) {
+        // Done, but the pane stays to say what was lost, and lists the file that it has written.
+        List(Path);
+        return ShowFailure(result.Note);
+    }
     std::fprintf(stderr, "Can't %s %s: %s\n", verb, file.c_str(), result.Reason.c_str());
     ShowFailure(std::string("Can't ") + verb + ": " + result.Reason);
     RedrawViews();  // what was read before the failure stays

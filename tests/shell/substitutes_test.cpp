@@ -132,6 +132,8 @@ TEST_F(FileManager, A3dmSaveThatCannotKeepEverythingStaysOpenAndSaysWhat) {
     ASSERT_EQ(Panes(PaneFileManager).size(), 1u);
     EXPECT_EQ(Files().Message->Text, "Saved, but 3DM can't place the point of weight 0");
     EXPECT_THAT(FileContents(Folder / "weightless"), StartsWith("3D Geometry"));
+    ClickRow(FirstName);
+    EXPECT_EQ(Shown(), Folder / "weightless") << "the list shows the file";
     Press("Cancel");
 
     // Notes alone: 3DM writes nothing and says so, and the scene's own format keeps them.
