@@ -184,7 +184,7 @@ FileResult NURBS_IO::read(const std::string& path, Object_Manager* manager, Mate
     FileResult result = ReadWholeFile(path, bytes, CheckStart);
     LoadedRecords contents = ReadBlocks(ByteReader(bytes, result));
 
-    if (!contents.Headers.empty()) manager->SceneNotes = contents.Headers.back().Notes;
+    if (!contents.Headers.empty()) manager->ReplaceNotes(contents.Headers.back().Notes);
     const std::map<int, int> sceneIds = AddMaterials(contents, *materials);
     for (ObjectRecord& object : contents.Objects) {
         // An id that the file has no material for must not come to name one of the scene's.
