@@ -51,7 +51,7 @@ MaterialsPage::MaterialsPage(PTK_Window& window) {
     // A native file keeps no more of a name, so what loads back is what was shown.
     Name->MaxLength = NURBS_IO::MaxNameLength;
     row.Button({220, 0, 20, 20}, "X", MatDeleteCallback);
-    NameMessage = row.Caption({250, 0, 120, 20}, "", AlignLeft);
+    NameMessage = row.Caption({305, 0, 120, 20}, "", AlignLeft);
 }
 
 int MaterialsPage::Shown(const PWM& wm) {
