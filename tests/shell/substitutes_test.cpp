@@ -208,27 +208,28 @@ TEST_F(FileManager, TwoOfThemKeepToThemselves) {
 
 TEST_F(FileManager, ATypedPathOutlivesItsPaneUntilItIsUsedOrDiscarded) {
     // Ctrl+Space and F1 over the pane, once the path is no longer being edited, a resize while it is, and a
-    // join that takes the pane away.
-    const std::pair<const char*, std::function<void()>> roads[] = {
-        {"Ctrl+Space", [&] { Key(SDLK_RETURN), Key(SDLK_SPACE, KMOD_LCTRL); }},
-        {"a resize", [&] { Resize(760, 560); }},
-        {"F1 over it", [&] { Key(SDLK_RETURN), KeyAt(InView, SDLK_F1); }},
+    // join that takes the pane away; then the key of the next file manager, of either kind.
+    const std::tuple<const char*, std::function<void()>, SDLKey> roads[] = {
+        {"Ctrl+Space", [&] { Key(SDLK_RETURN), Key(SDLK_SPACE, KMOD_LCTRL); }, SDLK_F1},
+        {"a resize", [&] { Resize(760, 560); }, SDLK_F1},
+        {"F1 over it", [&] { Key(SDLK_RETURN), KeyAt(InView, SDLK_F1); }, SDLK_F2},
         {"a join",
          [&] {
              Key(SDLK_RETURN), ClickBar(InMainPanel, {300, LowerBar}, SDL_BUTTON_MIDDLE);
-         }},
+         },
+         SDLK_F1},
     };
-    for (const auto& [road, go] : roads) {
+    for (const auto& [road, go, next] : roads) {
         SCOPED_TRACE(road);
         Key(SDLK_SPACE, KMOD_LCTRL);
         KeyAt(InView, SDLK_F2);
         Append("ship2");
         go();
-        KeyAt(InView, SDLK_F2);
+        KeyAt(InView, next);
         ASSERT_EQ(Panes(PaneFileManager).size(), 1u);
         EXPECT_EQ(Shown(), Folder / "ship2");
         Press("Cancel");
-        KeyAt(InView, SDLK_F1);
+        KeyAt(InView, SDLK_F2);
         EXPECT_EQ(Shown(), Folder / "");
         Press("Cancel");
     }
