@@ -15,5 +15,5 @@ private:
     static void SaveNotesCallback(PTK_CallbackReason);
 
     PTK_TextArea* Notes;
-    const int Over;  ///< Object_Manager::NotesVersion when the pane opened.
+    const int TypedOver;  ///< Object_Manager::NotesVersion when the pane opened.
 };

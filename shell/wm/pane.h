@@ -40,7 +40,7 @@ struct PaneDraft {
     std::string Text;
     bool Overflowed = false;  ///< Its field refused what was typed past its end, so Text is less than meant.
     /// What it was typed over, when that can be replaced: for notes, Object_Manager::NotesVersion.
-    int Over = 0;
+    int TypedOver = 0;
 };
 
 /// A pane's part in the layout.

@@ -77,9 +77,9 @@ bool PWM::SelfDestructCheck() {
     return true;
 }
 
-std::optional<PaneDraft> PWM::TakeDraft(PaneType type, int over) {
+std::optional<PaneDraft> PWM::TakeDraft(PaneType type, int typedOver) {
     while (auto draft = Drafts.extract(type))
-        if (draft.mapped().Over == over) return std::move(draft.mapped());
+        if (draft.mapped().TypedOver == typedOver) return std::move(draft.mapped());
     return std::nullopt;
 }
 

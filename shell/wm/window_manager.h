@@ -81,9 +81,9 @@ public:
     /// Deletes the panes that are marked for it. True if there were any.
     bool SelfDestructCheck();
 
-    /// Hands over the oldest draft that a pane of this kind left over `over`, and drops those that were typed
-    /// over something that has been replaced since.
-    std::optional<PaneDraft> TakeDraft(PaneType type, int over = 0);
+    /// Hands over the oldest draft that a pane of this kind left, typed over `typedOver`. Those typed over
+    /// something that has been replaced since go on the way.
+    std::optional<PaneDraft> TakeDraft(PaneType type, int typedOver = 0);
 
     template <class Pane>
     PWM_Base& Add(const auto&... arguments) {
