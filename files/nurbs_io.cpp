@@ -18,7 +18,6 @@ enum BlockId : std::uint16_t { BlockScene, BlockObject, BlockMaterial };
 constexpr std::uint8_t LittleEndianMark = 1;
 constexpr std::size_t VersionWidth = 32;
 constexpr std::size_t DateWidth = 25;
-constexpr std::size_t NameWidth = 64;
 
 /// What comes before the body of every block.
 struct BlockHeader {
@@ -60,7 +59,7 @@ void Body(auto& stream, ObjectRecord& object, SizeCheck& sizes) {
     stream.Expect(object.Points, object.Length[DirU] * object.Length[DirV]);
     for (ControlPoint& point : object.Points) stream.Fields(point.Position, point.Weight);
     stream.Fields(object.Active);
-    stream.Text(object.Name, NameWidth);
+    stream.Text(object.Name, NURBS_IO::NameWidth);
     stream.Fields(object.COR, object.ROT, object.SIZ, object.MRM, object.Open);
     for (Direction dir : Directions) {
         stream.Expect(object.Knots[dir], object.Length[dir] + object.Orders[dir]);
@@ -71,7 +70,7 @@ void Body(auto& stream, ObjectRecord& object, SizeCheck& sizes) {
 
 void Body(auto& stream, MaterialRecord& material) {
     stream.Fields(material.ID);
-    stream.Text(material.Name, NameWidth);
+    stream.Text(material.Name, NURBS_IO::NameWidth);
     stream.Fields(material.Diffuse, material.Specular);
 }
 
@@ -184,7 +183,7 @@ FileResult NURBS_IO::read(const std::string& path, Object_Manager* manager, Mate
     FileResult result = ReadWholeFile(path, bytes, CheckStart);
     LoadedRecords contents = ReadBlocks(ByteReader(bytes, result));
 
-    if (!contents.Headers.empty()) manager->SceneNotes = contents.Headers.back().Notes;
+    if (!contents.Headers.empty()) manager->ReplaceNotes(contents.Headers.back().Notes);
     const std::map<int, int> sceneIds = AddMaterials(contents, *materials);
     for (ObjectRecord& object : contents.Objects) {
         // An id that the file has no material for must not come to name one of the scene's.

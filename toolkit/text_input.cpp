@@ -9,8 +9,8 @@
 #include "toolkit/window.h"
 
 void PTK_TextInput::SetText(std::string_view text) {
-    Text = text.substr(0, MaxTextLength);
-    Overflowed = text.size() > MaxTextLength;
+    Text = text.substr(0, MaxLength);
+    Overflowed = text.size() > MaxLength;
     Cursor = Text.size();
     MarkDirty();
 }
@@ -74,7 +74,7 @@ void PTK_TextInput::Key() {
         case SDLK_RIGHT: ++Cursor; break;
         default:
             if (const char character = PTK_Text::Typed()) {
-                Overflowed = Text.size() >= MaxTextLength;
+                Overflowed = Text.size() >= MaxLength;
                 if (!Overflowed) Text.insert(Cursor++, 1, character);
             }
     }

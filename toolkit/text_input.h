@@ -8,7 +8,8 @@
 
 class PTK_TextInput : public PTK_Base {
 public:
-    std::string Text;  ///< Typing stops at MaxTextLength.
+    std::string Text;  ///< Typing stops at MaxLength.
+    std::size_t MaxLength = MaxTextLength;
     std::string Prefix;
     int Cursor = 0;  ///< Where in Text the next character goes.
     /// It has been given more than it holds, and has taken no edit since: the text is less than was meant.
@@ -17,7 +18,7 @@ public:
     PTK_TextInput(PTK_Window* window, Rect bounds) : PTK_Base(window, bounds, WidgetTextInput) {}
 
     std::string FullText() const { return Prefix + Text; }
-    /// Shows `text`, cut to MaxTextLength, with the cursor at its end.
+    /// Shows `text`, cut to MaxLength, with the cursor at its end.
     void SetText(std::string_view text);
     /// Shows a number with six decimals, and leaves the cursor. Out of editing that is at the start.
     void Value(float value);

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/model/material_list.h"
@@ -36,10 +37,17 @@ public:
     std::array<float, 3> GridColor{0.3f, 0.3f, 0.3f};
     float TrackballSpeed = 1.25f;
     float FieldOfView = 52;
-    std::string SceneNotes;
+    std::string SceneNotes;  ///< Replaced through ReplaceNotes, which counts the replacements.
+    int NotesVersion = 0;    ///< The replacements of SceneNotes so far: what was typed over them knows it.
     RunningTransform Transform{*this};  ///< The grab, rotate or size under way, which its mode says.
 
     explicit Object_Manager(MaterialList* materials) : Materials(materials) {}
+
+    /// A load or an edit puts other notes in place of the scene's, even equal ones.
+    void ReplaceNotes(std::string notes) {
+        SceneNotes = std::move(notes);
+        ++NotesVersion;
+    }
 
     // Modes, lists and the selection of objects (object_manager.cpp).
 

@@ -49,6 +49,6 @@ bool Application::GlobalKey(int x, int y) {
 
 void Application::CloseSubstitutes() {
     for (const auto& pane : List)
-        if (pane->SubType) pane->Destroy = true;
+        if (pane->SubType) pane->Discard();
     SelfDestructCheck();
 }

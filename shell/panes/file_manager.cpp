@@ -57,14 +57,16 @@ PWM_FileManager::PWM_FileManager(PWM& wm, const Attachments& edges, bool save)
     if (!Enter(wm.WorkDir.substr(1), FirstRowsPerStep)) Enter("", FirstRowsPerStep);
     if (const auto draft = wm.TakeDraft(PaneFileManager)) {
         // The directory that the path names, or the one that it names a file in.
-        if (!List(*draft, FirstRowsPerStep)) List(ParentOf(*draft), FirstRowsPerStep);
-        Input->SetText(*draft);
+        if (!List(draft->Text, FirstRowsPerStep)) List(ParentOf(draft->Text), FirstRowsPerStep);
+        Input->SetText(draft->Text);
+        Input->Overflowed = draft->Overflowed;
+        if (draft->Overflowed) ShowFailure(TooLong);
     }
 }
 
-std::optional<std::string> PWM_FileManager::Draft() const {
+std::optional<PaneDraft> PWM_FileManager::Draft() const {
     if (Input->Text == Path) return {};
-    return Input->Text;
+    return PaneDraft{.Text = Input->Text, .Overflowed = Input->Overflowed};
 }
 
 void PWM_FileManager::Reshape() {
@@ -114,8 +116,7 @@ void PWM_FileManager::Finish(decltype(FileIO::SaveFile)* transfer, const char* v
     const std::string file = Input->FullText();
     const FileResult result =
         transfer(file, &Wm.Scene, &Wm.Materials, Formats[FirstActive(TypeButtons)].Type);
-    Destroy = result && result.Note.empty();
-    if (Destroy) return;
+    if (result && result.Note.empty()) return Discard();
     if (result) {
         // Done, but the pane stays to say what was lost, and lists the file that it has written.
         List(Path);
@@ -149,7 +150,7 @@ void PWM_FileManager::ParentCallback(PTK_CallbackReason) { Access->Enter(""); }
 
 void PWM_FileManager::LoadCallback(PTK_CallbackReason) {
     if (Access->NamesFolder())
-        Access->Destroy = true;
+        Access->Discard();
     else
         Access->Finish(FileIO::OpenFile, "load");
 }
@@ -163,7 +164,7 @@ void PWM_FileManager::SaveCallback(PTK_CallbackReason) {
         Access->Finish(FileIO::SaveFile, "save");
 }
 
-void PWM_FileManager::CancelCallback(PTK_CallbackReason) { Access->Destroy = true; }
+void PWM_FileManager::CancelCallback(PTK_CallbackReason) { Access->Discard(); }
 
 void PWM_FileManager::ScrollBarCallback(PTK_CallbackReason) {
     Access->Listing->Position = Access->ScrollBar->Position;

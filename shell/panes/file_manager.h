@@ -13,13 +13,12 @@ public:
     PTK_TextInput* Input;
     PTK_Label* Message;  ///< Why the last load or save failed, or what it couldn't keep.
 
-    /// Starts in the working directory, or with the path that a file manager that a layout reset took away
-    /// had in its input.
+    /// Starts in the working directory, or with the path that a file manager left in its input when it went.
     PWM_FileManager(PWM& wm, const Attachments& edges, bool save);
 
     void Reshape() override;
-    /// The input, unless it shows only the directory that is listed.
-    std::optional<std::string> Draft() const override;
+    /// The input, as full as it was, unless it shows only the directory that is listed.
+    std::optional<PaneDraft> Draft() const override;
 
 private:
     static void TextBoxCallback(PTK_CallbackReason reason);

@@ -21,6 +21,7 @@ struct MaterialsPage {
     PTK_Group DiffOrSpec;
     PTK_Button *Diff, *Real;
     PTK_TextInput* Name;
+    PTK_Label* NameMessage;                       ///< Says when the name field is full.
     std::optional<std::array<Rgb, 2>> Previewed;  ///< Diffuse and specular.
 
     explicit MaterialsPage(PTK_Window& window);
@@ -31,6 +32,8 @@ struct MaterialsPage {
     Rgb& Edited(MaterialList& materials, int id) const {
         return Diff->Active ? materials.Diff(id) : materials.Spec(id);
     }
+    /// Says whether the field has refused more of a name than it holds.
+    void ShowOverflow();
     Rgb SliderColor() const;
     /// Gives the swatch and the knobs the colour of the sliders.
     void Tint();

@@ -1,6 +1,8 @@
 // The page of the main panel that names, colours and deletes materials.
 #include "shell/panes/main_panel.h"
 
+#include "files/nurbs_io.h"
+
 namespace {
 
 PWM_MainPanel& Panel() { return *PWM_MainPanel::Access; }
@@ -23,7 +25,10 @@ void MatDeleteCallback(PTK_CallbackReason) {
     Panel().RedrawViews();
 }
 
-void MaterialNameCallback(PTK_CallbackReason) { Materials().SetName(ShownMaterial(), Page().Name->Text); }
+void MaterialNameCallback(PTK_CallbackReason) {
+    Materials().SetName(ShownMaterial(), Page().Name->Text);
+    Page().ShowOverflow();
+}
 
 void MatOpenListCallback(PTK_CallbackReason) { Panel().Wm.CreateMenu(MenuMaterials); }
 
@@ -43,7 +48,10 @@ MaterialsPage::MaterialsPage(PTK_Window& window) {
     const Form row = Form{window, &Row}.Above();
     row.IconButton({0, 0, 20, 20}, BarIcon, MatOpenListCallback, ControlGrey);
     Name = row.Field({20, 0, 200, 20}, "MA:", MaterialNameCallback);
+    // A native file keeps no more of a name, so what loads back is what was shown.
+    Name->MaxLength = NURBS_IO::MaxNameLength;
     row.Button({220, 0, 20, 20}, "X", MatDeleteCallback);
+    NameMessage = row.Caption({305, 0, 120, 20}, "", AlignLeft);
 }
 
 int MaterialsPage::Shown(const PWM& wm) {
@@ -56,10 +64,16 @@ void MaterialsPage::Show(PWM& wm) {
     // A name that is being typed is the material's already, and keeps its cursor.
     if (Name->Text != wm.Materials.Name(id)) Name->SetText(wm.Materials.Name(id));
     if (!Name->Active) Name->Cursor = 0;  // a long name shows its start, as in the list
+    ShowOverflow();
     for (int k = 0; k < std::ssize(Channels); ++k)
         if (!Channels[k]->Active) Channels[k]->CurrentValue = Edited(wm.Materials, id)[k];
     Tint();
     RenderPreview(wm.Materials.Diff(id), wm.Materials.Spec(id));
+}
+
+void MaterialsPage::ShowOverflow() {
+    NameMessage->Text = Name->Overflowed ? "Name too long" : "";
+    NameMessage->MarkDirty();
 }
 
 Rgb MaterialsPage::SliderColor() const {

@@ -96,11 +96,15 @@ void PWM::Substitute(int x, int y, PaneType type) {
     PWM_Base* old = PaneAt(x, y);
     if (!old || !old->IsTile() || old->Type == type) return;
 
-    // A substitute of a substitute stands in for the pane that the first one replaced.
-    CreateNWindow(type, *old).SubType = old->SubType.value_or(old->Type);
+    // The pane goes first, so that what was typed into it is there for the substitute to take up. A
+    // substitute of a substitute stands in for the pane that the first one replaced.
+    const Attachments place = *old;
+    const PaneType replaced = old->SubType.value_or(old->Type);
     old->SubType.reset();
     old->Destroy = true;
-    CalcWinGeom(true);
+    SelfDestructCheck();
+    CreateNWindow(type, place).SubType = replaced;
+    CalcWinGeom(false);
 }
 
 void PWM::RemoveSubstitute(const PWM_Base& substitute) {

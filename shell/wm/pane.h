@@ -35,6 +35,14 @@ struct Attachments {
     static bool IsBar(int attachment) { return attachment > 0; }
 };
 
+/// What has been typed into a pane and not yet used, kept for the next pane of its kind when the pane goes.
+struct PaneDraft {
+    std::string Text;
+    bool Overflowed = false;  ///< Its field refused what was typed past its end, so Text is less than meant.
+    /// What it was typed over, when that can be replaced: for notes, Object_Manager::NotesVersion.
+    int TypedOver = 0;
+};
+
 /// A pane's part in the layout.
 struct Placement : Attachments {
     int X = 0, Y = 0, W = 0, H = 0;  ///< In window pixels from the top left.
@@ -57,6 +65,7 @@ public:
     bool Drawn = true;                ///< Since it was last given a pointer motion.
     std::optional<PaneType> SubType;  ///< Of a substitute: the kind of pane that it stands in for.
     int MinW = 0, MinH = 0;           ///< As far as a dragged bar may squeeze it.
+    bool Discarded = false;           ///< What was typed goes with the pane.
 
     virtual ~PWM_Base();
     PWM_Base(const PWM_Base&) = delete;
@@ -95,8 +104,11 @@ public:
     /// The key in KeyTable::KS, held down, acts again at each of its repeats: every key does while a text is
     /// edited. Any other key opens, starts or switches something, once per press however long it is held.
     virtual bool ActsAgainWhenHeld() const { return Editing(); }
-    /// What has been typed into the pane and not yet saved or used, which would go with the pane.
-    virtual std::optional<std::string> Draft() const { return {}; }
+    /// What has been typed into the pane and not yet saved or used, which outlives the pane unless it is
+    /// discarded with it.
+    virtual std::optional<PaneDraft> Draft() const { return {}; }
+    /// Closes the pane, and drops what was typed into it.
+    void Discard() { Destroy = Discarded = true; }
     /// A left press at (x, y) steers what the pane shows, and leaves a running transform running.
     virtual bool SteersTransforms(int /*x*/, int /*y*/) const { return false; }
     /// True of a popup over which no menu may be opened.

@@ -30,7 +30,6 @@ public:
     void RemoveNode(int id) {
         Panes.remove_if([&](const auto& pane) { return pane->ID == id; });
     }
-    void PurgeList() { Panes.clear(); }
 
     auto begin() const { return Panes.begin(); }
     auto end() const { return Panes.end(); }

@@ -65,7 +65,7 @@ bool PWM::SelfDestructCheck() {
     while (const PWM_Base* pane = List.Find(marked)) {
         if (pane->ID == CaptureID) EndCapture();
         if (pane->SubType) RemoveSubstitute(*pane);
-        List.RemoveNode(pane->ID);
+        Delete(*pane);
     }
     PictureIsStale = true;
     VisibilityAll(true);
@@ -77,17 +77,21 @@ bool PWM::SelfDestructCheck() {
     return true;
 }
 
-std::optional<std::string> PWM::TakeDraft(PaneType type) {
-    auto draft = Drafts.extract(type);
-    return draft ? std::optional(std::move(draft.mapped())) : std::nullopt;
+std::optional<PaneDraft> PWM::TakeDraft(PaneType type, int typedOver) {
+    while (auto draft = Drafts.extract(type))
+        if (draft.mapped().TypedOver == typedOver) return std::move(draft.mapped());
+    return std::nullopt;
+}
+
+// Whatever takes a pane away, a reset, a substitute or a join, comes here, and so what was typed into it
+// outlives it. Only the pane's own ways of closing, and Escape, discard it.
+void PWM::Delete(const PWM_Base& pane) {
+    if (auto draft = pane.Draft(); draft && !pane.Discarded) Drafts.emplace(pane.Type, std::move(*draft));
+    List.RemoveNode(pane.ID);
 }
 
 void PWM::RemoveAllPanes() {
     EndCapture();
-    // Nothing that was typed goes with the panes, unless it was discarded with its pane already.
-    for (const auto& pane : List)
-        if (auto draft = pane->Draft(); draft && !pane->Destroy)
-            Drafts.emplace(pane->Type, std::move(*draft));
-    List.PurgeList();
+    while (List.begin() != List.end()) Delete(**List.begin());
     PictureIsStale = true;
 }

@@ -32,8 +32,8 @@ public:
     const std::unique_ptr<PRT_RayTracer> Tracer;
     PWM_List List;        ///< After the models, so that the panes go before them.
     std::string WorkDir;  ///< Holds the font, and is where the file manager starts.
-    /// The drafts of the panes that a layout reset took away, each for the next pane of its kind to take up.
-    std::multimap<PaneType, std::string> Drafts;
+    /// The drafts of the panes that went without discarding them, each for the next pane of its kind.
+    std::multimap<PaneType, PaneDraft> Drafts;
 
     int ScreenW = 0, ScreenH = 0;
     /// Where the pointer was at the last key or button event. Popups open there, and a pane gets a key with
@@ -81,8 +81,9 @@ public:
     /// Deletes the panes that are marked for it. True if there were any.
     bool SelfDestructCheck();
 
-    /// Hands over the oldest draft that a pane of this kind left, if there is one.
-    std::optional<std::string> TakeDraft(PaneType type);
+    /// Hands over the oldest draft that a pane of this kind left, typed over `typedOver`. Those typed over
+    /// something that has been replaced since go on the way.
+    std::optional<PaneDraft> TakeDraft(PaneType type, int typedOver = 0);
 
     template <class Pane>
     PWM_Base& Add(const auto&... arguments) {
@@ -133,6 +134,8 @@ private:
     /// Hands a motion to its pane at once if `now`, and otherwise keeps it in place of the one before.
     void Offer(const PointerMotion& motion, bool now);
     void Hover(PWM_Base& pane);
+    /// Deletes a pane, and keeps its draft unless it was discarded.
+    void Delete(const PWM_Base& pane);
     void EndCapture();
     void RemoveSubstitute(const PWM_Base& substitute);
 

@@ -1,5 +1,6 @@
 #include "files/common/scene_records.h"
 #include "files/file_io.h"
+#include "files/nurbs_io.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {
@@ -196,6 +197,28 @@ TEST_F(Materials, TheFieldShowsHowALongNameStarts) {
     };
     const std::string start = "Brushed steel";
     EXPECT_TRUE(fieldWith(start + std::string(20, '.')) == fieldWith(start));
+}
+
+TEST_F(Materials, TheFieldTakesNoMoreOfANameThanANativeFileKeepsAndSaysSo) {
+    SetUpScene();
+    const std::string typed(NURBS_IO::MaxNameLength + 5, 'n'),
+        kept = typed.substr(0, NURBS_IO::MaxNameLength);
+    const auto full = [&] { return Page().NameMessage->Text == "Name too long"; };
+
+    // A longer name, as a 3DM file may bring, shows what a native file would keep of it.
+    Wm.Materials.SetName(Blue, typed);
+    Send({.type = SDL_VIDEOEXPOSE});
+    EXPECT_EQ(Text("MA:"), kept);
+    EXPECT_TRUE(full());
+
+    // Once the field takes a key again, it says nothing until it is full.
+    Fill("MA:", "Blue");
+    EXPECT_FALSE(full());
+    Fill("MA:", typed);
+    EXPECT_EQ(Text("MA:"), kept);
+    EXPECT_TRUE(full());
+    SaveAndLoadAfresh();
+    EXPECT_EQ(Wm.Materials.Name(Blue), kept);
 }
 
 }  // namespace

@@ -1,13 +1,14 @@
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "platform/format.h"
 #include "shell/panes/file_manager.h"
 #include "tests/shell/shell_fixture.h"
 
 using testing::StartsWith;
-using Notes = ShellTest;
 
 namespace {
 
@@ -20,6 +21,11 @@ void TypeWhatTheFontLacks(Desk& desk) {
 }
 
 }  // namespace
+
+class Notes : public ShellTest {
+protected:
+    std::string Shown() { return dynamic_cast<PTK_TextArea&>(*Widgets(WidgetTextArea).at(0).Widget).Text(); }
+};
 
 class FileManager : public ShellTest {
 protected:
@@ -275,20 +281,72 @@ TEST_F(FileManager, TwoOfThemKeepToThemselves) {
     EXPECT_TRUE(std::filesystem::exists(Folder / "lower"));
 }
 
-TEST_F(FileManager, ATypedPathOutlivesALayoutResetUntilItIsUsedOrCancelled) {
-    // Ctrl+Space, once the path is no longer being edited, and a resize while it is.
-    const std::function<void()> resets[] = {[&] { Key(SDLK_RETURN), Key(SDLK_SPACE, KMOD_LCTRL); },
-                                            [&] { Resize(760, 560); }};
-    for (const auto& reset : resets) {
+TEST_F(FileManager, ATypedPathOutlivesItsPaneUntilItIsUsedOrDiscarded) {
+    // Ctrl+Space and F1 over the pane, once the path is no longer being edited, a resize while it is, and a
+    // join that takes the pane away; then the key of the next file manager, of either kind.
+    const std::tuple<const char*, std::function<void()>, SDLKey> roads[] = {
+        {"Ctrl+Space", [&] { Key(SDLK_RETURN), Key(SDLK_SPACE, KMOD_LCTRL); }, SDLK_F1},
+        {"a resize", [&] { Resize(760, 560); }, SDLK_F1},
+        {"F1 over it", [&] { Key(SDLK_RETURN), KeyAt(InView, SDLK_F1); }, SDLK_F2},
+        {"a join",
+         [&] {
+             Key(SDLK_RETURN), ClickBar(InMainPanel, {300, LowerBar}, SDL_BUTTON_MIDDLE);
+         },
+         SDLK_F1},
+    };
+    for (const auto& [road, go, next] : roads) {
+        SCOPED_TRACE(road);
+        Key(SDLK_SPACE, KMOD_LCTRL);
         KeyAt(InView, SDLK_F2);
         Append("ship2");
-        reset();
-        ASSERT_TRUE(Panes(PaneFileManager).empty());
-        KeyAt(InView, SDLK_F1);
+        go();
+        KeyAt(InView, next);
+        ASSERT_EQ(Panes(PaneFileManager).size(), 1u);
         EXPECT_EQ(Shown(), Folder / "ship2");
         Press("Cancel");
         KeyAt(InView, SDLK_F2);
         EXPECT_EQ(Shown(), Folder / "");
+        Press("Cancel");
+    }
+
+    // Each way of closing the pane itself uses or discards what was typed.
+    Key(SDLK_SPACE, KMOD_LCTRL);
+    for (auto [key, discard] : {std::pair{SDLK_F2, "Cancel"},
+                                {SDLK_F2, "Escape"},
+                                {SDLK_F2, "Save File"},
+                                {SDLK_F1, "Load File"}}) {
+        SCOPED_TRACE(discard);
+        KeyAt(InView, key);
+        Append("ship2");
+        Key(SDLK_RETURN);
+        discard == std::string_view("Escape") ? Key(SDLK_ESCAPE) : Press(discard);
+        ASSERT_TRUE(Panes(PaneFileManager).empty());
+        KeyAt(InView, SDLK_F1);
+        EXPECT_EQ(Shown(), Folder / "");
+        Press("Cancel");
+    }
+}
+
+TEST_F(FileManager, APathTypedPastTheLimitComesBackSayingSo) {
+    const std::string name = std::string(PTK_Base::MaxTextLength - (Folder / "").size() + 5, 'c') + ".nurbs";
+    const std::string cut = (Folder / name).substr(0, 1 + PTK_Base::MaxTextLength);
+    const std::pair<const char*, std::function<void()>> roads[] = {
+        {"Ctrl+Space", [&] { Key(SDLK_RETURN), Key(SDLK_SPACE, KMOD_LCTRL); }},
+        {"a resize", [&] { Resize(760, 560); }},
+        {"F1 over it", [&] { Key(SDLK_RETURN), KeyAt(InView, SDLK_F1); }},
+    };
+    for (const auto& [road, go] : roads) {
+        SCOPED_TRACE(road);
+        Key(SDLK_SPACE, KMOD_LCTRL);
+        KeyAt(InView, SDLK_F2);
+        Append(name);
+        go();
+        KeyAt(InView, SDLK_F2);
+        EXPECT_EQ(Shown(), cut);
+        EXPECT_THAT(Files().Message->Text, testing::HasSubstr("long"));
+        Press("Save File");
+        EXPECT_THAT(Files().Message->Text, testing::HasSubstr("long"));
+        EXPECT_FALSE(std::filesystem::exists(cut));
         Press("Cancel");
     }
 }
@@ -324,6 +382,77 @@ TEST_F(Notes, WhatIsTypedOutlivesALayoutResetUntilSavedOrDiscarded) {
         KeyAt(InView, SDLK_F3);
         EXPECT_EQ(shown(), "Hull") << "discarded";
         Key(SDLK_ESCAPE);
+    }
+}
+
+TEST_F(Notes, WhatIsTypedOutlivesAPaneThatTakesTheirPlace) {
+    // Each leaves the model view that the notes stood in for, or the main panel after a join.
+    const std::pair<const char*, std::function<void()>> roads[] = {
+        {"F2 and Escape", [&] { KeyAt(InView, SDLK_F2), Key(SDLK_ESCAPE); }},
+        {"F1 and Cancel", [&] { KeyAt(InView, SDLK_F1), Press("Cancel"); }},
+        {"a join",
+         [&] {
+             ClickBar(InMainPanel, {300, LowerBar}, SDL_BUTTON_MIDDLE);
+         }},
+    };
+    Scene.SceneNotes = "Hull";
+    for (const auto& [road, go] : roads) {
+        SCOPED_TRACE(road);
+        Key(SDLK_SPACE, KMOD_LCTRL);
+        KeyAt(InView, SDLK_F3);
+        Click(Widgets(WidgetTextArea).at(0).Middle());
+        Type(" and keel");
+        Key(SDLK_ESCAPE);
+        go();
+        ASSERT_TRUE(Panes(PaneSceneNotes).empty());
+        KeyAt(InView, SDLK_F3);
+        EXPECT_EQ(Shown(), "Hull and keel");
+        Key(SDLK_ESCAPE);
+        KeyAt(InView, SDLK_F3);
+        EXPECT_EQ(Shown(), "Hull") << "discarded";
+        Key(SDLK_ESCAPE);
+    }
+}
+
+TEST_F(Notes, WhatIsTypedGoesWhenTheNotesItWasTypedOverAreReplaced) {
+    Add(PrimitiveSphere);
+    for (auto [name, notes, type] : {std::tuple{"sails", "Sails", FileNative},
+                                     {"hull", "Hull", FileNative},
+                                     {"mast", "Mast", File3DM}}) {
+        Scene.SceneNotes = notes;
+        ASSERT_TRUE(FileIO::SaveFile(Folder / name, &Scene, &Wm.Materials, type));
+    }
+    const auto load = [&](const char* name, const char* format) {
+        KeyAt(InMainPanel, SDLK_F1);
+        Press(format);
+        Press("/");
+        Type(name);
+        Key(SDLK_RETURN);
+        Press("Load File");
+    };
+    const auto reset = [&] { Key(SDLK_SPACE, KMOD_LCTRL); };
+    // What follows the typing, and what the next notes pane shows. A 3DM file brings no notes, and clearing
+    // the scene keeps them.
+    const std::tuple<const char*, std::function<void()>, const char*> roads[] = {
+        {"a load", [&] { reset(), load("sails", "nurbs"); }, "Sails"},
+        {"a load of the same notes", [&] { reset(), load("hull", "nurbs"); }, "Hull"},
+        {"a load beside the pane", [&] { load("sails", "nurbs"), reset(); }, "Sails"},
+        {"a 3DM load", [&] { reset(), load("mast", "3dm"); }, "Hull and keel"},
+        {"Ctrl+X", [&] { reset(), KeyAt(InView, SDLK_x, KMOD_LCTRL), Choose(); }, "Hull and keel"},
+    };
+    for (const auto& [road, go, shown] : roads) {
+        SCOPED_TRACE(road);
+        Scene.SceneNotes = "Hull";
+        KeyAt(InView, SDLK_F3);
+        Click(Widgets(WidgetTextArea).at(0).Middle());
+        Type(" and keel");
+        Key(SDLK_ESCAPE);
+        go();
+        ASSERT_TRUE(Panes(PaneFileManager).empty() && Panes(PaneSceneNotes).empty());
+        KeyAt(InView, SDLK_F3);
+        EXPECT_EQ(Shown(), shown);
+        Press("Save Notes");
+        EXPECT_EQ(Scene.SceneNotes, shown);
     }
 }
 
