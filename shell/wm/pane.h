@@ -97,6 +97,8 @@ public:
     virtual bool ActsAgainWhenHeld() const { return Editing(); }
     /// What has been typed into the pane and not yet saved or used, which would go with the pane.
     virtual std::optional<std::string> Draft() const { return {}; }
+    /// While it has captured the input, a press of any button is the pane's too, wherever it is.
+    virtual bool HoldsButtons() const { return true; }
     /// A left press at (x, y) steers what the pane shows, and leaves a running transform running.
     virtual bool SteersTransforms(int /*x*/, int /*y*/) const { return false; }
     /// True of a popup over which no menu may be opened.

@@ -691,3 +691,62 @@ TEST_F(Transforming, TheObjectCatchesUpWithThePointerByOneStepAFrame) {
     });
     EXPECT_EQ(dynamic_cast<PTK_Slider_Horz&>(*slider.Widget).Value(), 18);
 }
+
+// During a transform the view where it began holds the keys and the pointer's motion, but not the buttons.
+TEST_F(Transforming, APressDuringItActsInTheViewWhereItIs) {
+    // The view split at x = 300: the right one shows the origin at x = 512.
+    constexpr Spot InLeftView{230, ViewCenter.Y}, EmptyOnTheRight{306, ViewCenter.Y};
+    const auto camera = [&](int x) -> const ModelView& {
+        for (PWM_Base* pane : Panes(PaneModelView))
+            if (PGUtils::Inside(x, ViewCenter.Y, pane->Bounds()))
+                return dynamic_cast<PWM_ModelView&>(*pane).View;
+        throw std::logic_error("no view there");
+    };
+    const auto cameraAt = [&](int x) { return std::pair{camera(x).ViewMatrix, camera(x).PendingAngles}; };
+    const struct {
+        const char* Name;
+        std::function<void()> Press;
+        bool Orbits;
+    } presses[] = {
+        {"a right click on the empty grid", [&] { Click(EmptyOnTheRight, SDL_BUTTON_RIGHT); }, false},
+        {"a middle drag",
+         [&] {
+             Drag(EmptyOnTheRight, {400, 100}, SDL_BUTTON_MIDDLE);
+         },
+         true},
+        {"a left drag with Alt",
+         [&] {
+             KeyDown(SDLK_LALT);
+             Drag(EmptyOnTheRight, {400, 100});
+             KeyUp(SDLK_LALT);
+         },
+         true},
+    };
+    ClickBar(InView, {300, LowerBar}, SDL_BUTTON_RIGHT);
+    const int farther = Add(PrimitiveSphere, {7, 0, 0}), nearer = Add(PrimitiveSphere, {1.8, 0, 0});
+    for (const auto& [key, modifiers] : TransformKeys) {
+        for (const auto& [name, press, orbits] : presses) {
+            SCOPED_TRACE(testing::Message() << char(key) << ", " << name);
+            Scene.DeactivateAllo();
+            Scene.CurrentID = nearer;
+            Scene.Active(nearer, true);
+            KeyAt(InLeftView, key, modifiers);
+            const int moving = Scene.CurrentID;
+            const auto left = cameraAt(InLeftView.X), right = cameraAt(EmptyOnTheRight.X);
+            Move(EmptyOnTheRight);
+            press();
+            EXPECT_EQ(Scene.CurrentID, moving);
+            EXPECT_FALSE(Scene.Active(farther));
+            EXPECT_EQ(cameraAt(InLeftView.X), left);
+            EXPECT_EQ(cameraAt(EmptyOnTheRight.X) != right, orbits);
+            Key(SDLK_ESCAPE);
+            KeyAt(EmptyOnTheRight, SDLK_KP9);
+        }
+    }
+
+    // A right click on the sphere that the right view shows at its centre picks it.
+    KeyAt(InLeftView, SDLK_r);
+    const double pixelsPerUnit = 162 / (20 * std::tan(26 * M_PI / 180));
+    Click({512 + int(7 * pixelsPerUnit), ViewCenter.Y}, SDL_BUTTON_RIGHT);
+    EXPECT_EQ(Scene.CurrentID, farther);
+}
