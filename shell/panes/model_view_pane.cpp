@@ -30,6 +30,7 @@ PWM_ModelView::PWM_ModelView(PWM& wm, const Attachments& edges)
 void PWM_ModelView::Reshape() {
     View.Reshape(ViewArea().W, ViewArea().H);
     View.Viewport = ToViewport(Wm, ViewArea());
+    View.Identity = {ID, Wm.Layouts};
     Window.ScreenSize(W, ToolbarHeight);
     Tools.DX = (W - 2 * ButtonSize) / 2;
 }

@@ -750,3 +750,46 @@ TEST_F(Transforming, APressDuringItActsInTheViewWhereItIs) {
     Click({512 + int(7 * pixelsPerUnit), ViewCenter.Y}, SDL_BUTTON_RIGHT);
     EXPECT_EQ(Scene.CurrentID, farther);
 }
+
+// The panes laid out anew are new views, wherever they lie, and the transform takes hold in the one that the
+// pointer moves in.
+TEST_F(Transforming, ItTakesHoldAnewInTheViewsOfANewLayout) {
+    constexpr Spot KeyThere{600, ViewCenter.Y};
+    const struct {
+        const char* Name;
+        std::function<void()> LayOut;
+        Spot Then;
+        bool KeysReachIt;  ///< also while a grab or a rotate holds the keys
+    } layouts[] = {
+        // Far enough from the origin that a pixel turns or sizes the curve by less than a pixel.
+        {"a narrower window", [&] { Resize(400, 540); }, {395, 340}, true},
+        {"Ctrl+Space", [&] { Key(SDLK_SPACE, KMOD_LCTRL); }, {60, 340}, false},
+        {"a split of the view",
+         [&] {
+             ClickBar(KeyThere, {500, LowerBar}, SDL_BUTTON_RIGHT);
+         },
+         {715, 340},
+         true},
+    };
+    for (const auto& [name, layOut, then, keysReachIt] : layouts) {
+        for (const auto& [key, modifiers] : TransformKeys) {
+            if (!keysReachIt && key != SDLK_s) continue;
+            SCOPED_TRACE(testing::Message() << char(key) << " and " << name);
+            Resize(720, 540);
+            Key(SDLK_SPACE, KMOD_LCTRL);
+            ClickBar(InView, {466, LowerBar}, SDL_BUTTON_RIGHT);
+            Scene.Purge();
+            Add(PrimitiveCurve);
+            KeyAt(KeyThere, key, modifiers);
+            Move({KeyThere.X + 20, KeyThere.Y + 20});
+            layOut();
+            const auto before = Shape(Scene.CurrentID);
+            Move(then);
+            EXPECT_EQ(Shape(Scene.CurrentID), before);
+            Move({then.X + 1, then.Y});
+            ExpectMovedAPixelAtMost(before);
+            Key(SDLK_ESCAPE);
+        }
+    }
+    Resize(720, 540);
+}
