@@ -55,7 +55,9 @@ void PWM_ModelView::Active(bool inside) {
 }
 
 ResponseFlags PWM_ModelView::Key(int x, int y) {
-    Count = BothBuffers;
+    // Besides this view's camera, a key may change what every view shows: vertex editing, the selected
+    // points, a copy, the transform that every bar shows.
+    RedrawViews();
     const ResponseFlags reply = View.Key(x - X, y - Y);
     Wm.RefreshType(PaneMainPanel);
     return reply;

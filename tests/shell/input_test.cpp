@@ -793,3 +793,32 @@ TEST_F(Transforming, ItTakesHoldAnewInTheViewsOfANewLayout) {
     }
     Resize(720, 540);
 }
+
+// A key that changes how the scene is drawn redraws every view, and one that changes the camera its own.
+TEST_F(Input, EveryViewShowsWhatAKeyDidWhereverThePointerIs) {
+    const auto drawnAsItIs = [&] {
+        const Picture shown = Screenshot();
+        Wm.RefreshAll();
+        Wm.Update();
+        Wm.Update();
+        return Screenshot() == shown;
+    };
+    const std::pair<SDLKey, int> keys[] = {
+        {SDLK_TAB, KMOD_NONE}, {SDLK_a, KMOD_NONE},           {SDLK_a, KMOD_NONE},
+        {SDLK_TAB, KMOD_NONE}, {SDLK_TAB, KMOD_LSHIFT},       {SDLK_TAB, KMOD_NONE},
+        {SDLK_d, KMOD_LSHIFT}, {SDLK_g, KMOD_NONE},           {SDLK_r, KMOD_NONE},
+        {SDLK_s, KMOD_NONE},   {SDLK_ESCAPE, KMOD_NONE},      {SDLK_z, KMOD_NONE},
+        {SDLK_KP5, KMOD_NONE}, {SDLK_KP_MULTIPLY, KMOD_NONE}, {SDLK_c, KMOD_NONE},
+    };
+    for (int split : {150, 300, 466}) {
+        Key(SDLK_SPACE, KMOD_LCTRL);
+        Scene.Purge();
+        Add(PrimitiveSurface, {1, 1, 0});
+        ClickBar(InView, {split, LowerBar}, SDL_BUTTON_RIGHT);
+        for (const auto& [key, modifiers] : keys) {
+            KeyAt({split / 2, ViewCenter.Y}, key, modifiers);
+            EXPECT_TRUE(drawnAsItIs()) << "after " << SDL_GetKeyName(key) << (modifiers ? " with Shift" : "")
+                                       << " in a view " << split << " pixels wide";
+        }
+    }
+}
