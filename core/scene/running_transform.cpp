@@ -16,8 +16,9 @@ Pose CurrentPose(const Object_Manager& manager) {
     return pose;
 }
 
-/// A step in another view than `began` measures in that one, which is there as long as the layout that
-/// placed it. An area of no size measures nothing, so it leaves the steps to the view they are taken in.
+/// A step taken in another view measures in the one where the transform began, as long as the layout that
+/// placed that one holds. An area of no size measures nothing, and leaves the steps to the view they are
+/// taken in.
 bool MeasuresIn(const ViewMapping& began, const ViewMapping& step) {
     const ViewIdentity &a = began.Identity, &b = step.Identity;
     return began.Area.HasArea() && a.Layout == b.Layout && a.Pane != b.Pane;

@@ -764,6 +764,7 @@ TEST_F(Transforming, ItTakesHoldAnewInTheViewsOfANewLayout) {
         // Far enough from the origin that a pixel turns or sizes the curve by less than a pixel.
         {"a narrower window", [&] { Resize(400, 540); }, {395, 340}, true},
         {"Ctrl+Space", [&] { Key(SDLK_SPACE, KMOD_LCTRL); }, {60, 340}, false},
+        {"F1 over the view", [&] { Key(SDLK_F1); }, {60, 340}, false},
         {"a split of the view",
          [&] {
              ClickBar(KeyThere, {500, LowerBar}, SDL_BUTTON_RIGHT);
