@@ -78,7 +78,9 @@ Matrix4 ModelView::ViewTransform() const {
            (FirstDraw ? VertexOps::IdentMatrix() : ViewMatrix) * Translation(Pan);
 }
 
-ViewMapping ModelView::Mapping() const { return {ViewTransform(), Projection(Orthographic), Viewport, -Pan}; }
+ViewMapping ModelView::Mapping() const {
+    return {ViewTransform(), Projection(Orthographic), Viewport, -Pan, Identity};
+}
 
 // The orthographic projection is as large as the frustum at the view centre, so at that depth the two agree.
 std::optional<Point3d> FromViewCenter(const ViewMapping& view, Point3d inWindow) {

@@ -32,6 +32,7 @@ public:
     bool ShowAxes = false;
     int Height = 0, Width = 0;
     ViewportRect Viewport;  ///< The 3-D area, written by the pane.
+    ViewIdentity Identity;  ///< Written by the pane with the area, whenever the panes are laid out.
     float Distance = -20;   ///< Where the view centre lies on the eye's z axis.
     float Near = 0.2f, Far = 2000;
     Point3d Pan;                                    ///< Minus the view centre's place in the world.

@@ -16,11 +16,12 @@ Pose CurrentPose(const Object_Manager& manager) {
     return pose;
 }
 
-/// Views tile the window, so a view that overlaps the area of another is that view, or has taken its place.
-/// An area of no size has no place to keep.
-bool InPlaceOf(const ViewportRect& view, const ViewportRect& other) {
-    return !other.HasArea() || (view.X < other.X + other.W && other.X < view.X + view.W &&
-                                view.Y < other.Y + other.H && other.Y < view.Y + view.H);
+/// A step taken in another view measures in the one where the transform began, as long as the layout that
+/// placed that one holds. An area of no size measures nothing, and leaves the steps to the view they are
+/// taken in.
+bool MeasuresIn(const ViewMapping& began, const ViewMapping& step) {
+    const ViewIdentity &a = began.Identity, &b = step.Identity;
+    return began.Area.HasArea() && a.Layout == b.Layout && a.Pane != b.Pane;
 }
 
 }  // namespace
@@ -37,14 +38,14 @@ bool RunningTransform::BackupHolds() const { return HasMoved() && CurrentPose(Ma
 const TransformAnchor& RunningTransform::BeginStep(const ViewPointer& step) {
     std::optional<ViewMapping> began = Anchor.View;
     if (FirstStepDue) began = StartedAt ? std::optional(StartedAt->View) : std::nullopt;
-    const ViewMapping& view = began && !InPlaceOf(step.View.Area, began->Area) ? *began : step.View;
+    const ViewMapping& view = began && MeasuresIn(*began, step.View) ? *began : step.View;
 
     // If something else has changed the object meanwhile, the transform starts again from what it finds.
     if (!BackupHolds()) {
         Manager.CopyList(ListCopyBuffer, ListScene, /*keepSrcCurrent=*/true);
         EndStep();
-        // The pointer of the key holds only in the view that it was pressed in, which a layout reset may
-        // have replaced by another in its place.
+        // The pointer of the key holds only in the view that it was pressed in, as that view showed the scene
+        // then.
         const bool keyHolds = FirstStepDue && StartedAt && view == StartedAt->View;
         Anchor = {AfterLastStep, keyHolds ? StartedAt->Pointer : step.Pointer, view};
         FirstStepDue = false;

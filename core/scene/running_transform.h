@@ -24,11 +24,20 @@ struct Pose {
     bool operator==(const Pose&) const = default;
 };
 
-/// All that decides where a view shows a point of the world.
+/// Which view it is. Laying the panes out makes every view anew, even where one stays as it was.
+struct ViewIdentity {
+    int Pane = 0;    ///< The pane that shows it.
+    int Layout = 0;  ///< The layout that placed it; views of an older one are gone.
+
+    bool operator==(const ViewIdentity&) const = default;
+};
+
+/// A view, and all that decides where it shows a point of the world.
 struct ViewMapping {
     Matrix4 WorldToEye, Projection;
     ViewportRect Area;
     Point3d Center;  ///< The view centre, in the world.
+    ViewIdentity Identity;
 
     bool operator==(const ViewMapping&) const = default;
 };
@@ -65,8 +74,8 @@ public:
     void Start(ModeBit mode, std::optional<ViewPointer> start);
 
     /// The first step backs the scene up in the copy buffer. Steps measure in the view where the transform
-    /// began, wherever the pointer has gone since; but if that view, or one that has taken its place, shows
-    /// the scene otherwise than before, the pointer takes hold of the object anew, where both are now.
+    /// began, wherever the pointer has gone since; but once that view is gone, or shows the scene otherwise
+    /// than before, the pointer takes hold of the object anew in the view of the step, where both are now.
     const TransformAnchor& BeginStep(const ViewPointer& step);
     void EndStep();
 

@@ -30,6 +30,7 @@ PWM_ModelView::PWM_ModelView(PWM& wm, const Attachments& edges)
 void PWM_ModelView::Reshape() {
     View.Reshape(ViewArea().W, ViewArea().H);
     View.Viewport = ToViewport(Wm, ViewArea());
+    View.Identity = {ID, Wm.Layouts};
     Window.ScreenSize(W, ToolbarHeight);
     Tools.DX = (W - 2 * ButtonSize) / 2;
 }
@@ -54,7 +55,9 @@ void PWM_ModelView::Active(bool inside) {
 }
 
 ResponseFlags PWM_ModelView::Key(int x, int y) {
-    Count = BothBuffers;
+    // Besides this view's camera, a key may change what every view shows: vertex editing, the selected
+    // points, a copy, the transform that every bar shows.
+    RedrawViews();
     const ResponseFlags reply = View.Key(x - X, y - Y);
     Wm.RefreshType(PaneMainPanel);
     return reply;

@@ -24,6 +24,9 @@ public:
     bool ActsAgainWhenHeld() const override {
         return PWM_WidgetPane::ActsAgainWhenHeld() || ModelView::KeySteps();
     }
+    /// A grab or a rotate holds the keys and the pointer's motion, so that they follow it outside the view;
+    /// only a held button or a drag holds the buttons.
+    bool HoldsButtons() const override { return Holder || View.Dragging(); }
     /// In the 3-D area a left press may turn the view or pan it.
     bool SteersTransforms(int, int y) const override { return IsForView(y) && View.LeftPressSteers(); }
 

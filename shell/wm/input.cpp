@@ -55,6 +55,12 @@ void PWM::Mouse(int button, int state, int x, int y) {
     if (closedSomething && state == SDL_RELEASED) return;
 
     PWM_Base* pane = Receiver(x, y);
+    // A capture that holds no button keeps the keys and the pointer's motion, but what a press begins, it
+    // begins in the pane where it is.
+    if (pane && state == SDL_PRESSED && Captured && !pane->HoldsButtons()) {
+        EndCapture();
+        pane = PaneAt(x, y);
+    }
     if (!pane) return;
     const auto [left, top] = Origin(*pane);
     // A left click keeps the result of a transform, wherever it is, unless the pane steers transforms there.

@@ -45,6 +45,7 @@ int PWM::GetAttribute(int attachment, Side side) const {
 
 void PWM::CalcWinGeom(bool check) {
     if (check) SelfDestructCheck();
+    ++Layouts;
     // The order doesn't matter: what a pane or a bar takes from a bar is its position, which is not derived.
     for (const auto& pane : List) {
         if (pane->IsTile()) {

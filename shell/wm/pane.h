@@ -109,6 +109,8 @@ public:
     virtual std::optional<PaneDraft> Draft() const { return {}; }
     /// Closes the pane, and drops what was typed into it.
     void Discard() { Destroy = Discarded = true; }
+    /// While it has captured the input, a press of any button is the pane's too, wherever it is.
+    virtual bool HoldsButtons() const { return true; }
     /// A left press at (x, y) steers what the pane shows, and leaves a running transform running.
     virtual bool SteersTransforms(int /*x*/, int /*y*/) const { return false; }
     /// True of a popup over which no menu may be opened.

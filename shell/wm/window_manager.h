@@ -36,6 +36,7 @@ public:
     std::multimap<PaneType, PaneDraft> Drafts;
 
     int ScreenW = 0, ScreenH = 0;
+    int Layouts = 0;  ///< How many times the panes have been placed by their attachments.
     /// Where the pointer was at the last key or button event. Popups open there, and a pane gets a key with
     /// it. A key is routed by where the pointer last moved with no button held, which a drag leaves behind.
     int PointerX = 0, PointerY = 0;

@@ -691,3 +691,135 @@ TEST_F(Transforming, TheObjectCatchesUpWithThePointerByOneStepAFrame) {
     });
     EXPECT_EQ(dynamic_cast<PTK_Slider_Horz&>(*slider.Widget).Value(), 18);
 }
+
+// During a transform the view where it began holds the keys and the pointer's motion, but not the buttons.
+TEST_F(Transforming, APressDuringItActsInTheViewWhereItIs) {
+    // The view split at x = 300: the right one shows the origin at x = 512.
+    constexpr Spot InLeftView{230, ViewCenter.Y}, EmptyOnTheRight{306, ViewCenter.Y};
+    const auto camera = [&](int x) -> const ModelView& {
+        for (PWM_Base* pane : Panes(PaneModelView))
+            if (PGUtils::Inside(x, ViewCenter.Y, pane->Bounds()))
+                return dynamic_cast<PWM_ModelView&>(*pane).View;
+        throw std::logic_error("no view there");
+    };
+    const auto cameraAt = [&](int x) { return std::pair{camera(x).ViewMatrix, camera(x).PendingAngles}; };
+    const struct {
+        const char* Name;
+        std::function<void()> Press;
+        bool Orbits;
+    } presses[] = {
+        {"a right click on the empty grid", [&] { Click(EmptyOnTheRight, SDL_BUTTON_RIGHT); }, false},
+        {"a middle drag",
+         [&] {
+             Drag(EmptyOnTheRight, {400, 100}, SDL_BUTTON_MIDDLE);
+         },
+         true},
+        {"a left drag with Alt",
+         [&] {
+             KeyDown(SDLK_LALT);
+             Drag(EmptyOnTheRight, {400, 100});
+             KeyUp(SDLK_LALT);
+         },
+         true},
+    };
+    ClickBar(InView, {300, LowerBar}, SDL_BUTTON_RIGHT);
+    const int farther = Add(PrimitiveSphere, {7, 0, 0}), nearer = Add(PrimitiveSphere, {1.8, 0, 0});
+    for (const auto& [key, modifiers] : TransformKeys) {
+        for (const auto& [name, press, orbits] : presses) {
+            SCOPED_TRACE(testing::Message() << char(key) << ", " << name);
+            Scene.DeactivateAllo();
+            Scene.CurrentID = nearer;
+            Scene.Active(nearer, true);
+            KeyAt(InLeftView, key, modifiers);
+            const int moving = Scene.CurrentID;
+            const auto left = cameraAt(InLeftView.X), right = cameraAt(EmptyOnTheRight.X);
+            Move(EmptyOnTheRight);
+            press();
+            EXPECT_EQ(Scene.CurrentID, moving);
+            EXPECT_FALSE(Scene.Active(farther));
+            EXPECT_EQ(cameraAt(InLeftView.X), left);
+            EXPECT_EQ(cameraAt(EmptyOnTheRight.X) != right, orbits);
+            Key(SDLK_ESCAPE);
+            KeyAt(EmptyOnTheRight, SDLK_KP9);
+        }
+    }
+
+    // A right click on the sphere that the right view shows at its centre picks it.
+    KeyAt(InLeftView, SDLK_r);
+    const double pixelsPerUnit = 162 / (20 * std::tan(26 * M_PI / 180));
+    Click({512 + int(7 * pixelsPerUnit), ViewCenter.Y}, SDL_BUTTON_RIGHT);
+    EXPECT_EQ(Scene.CurrentID, farther);
+}
+
+// The panes laid out anew are new views, wherever they lie, and the transform takes hold in the one that the
+// pointer moves in.
+TEST_F(Transforming, ItTakesHoldAnewInTheViewsOfANewLayout) {
+    constexpr Spot KeyThere{600, ViewCenter.Y};
+    const struct {
+        const char* Name;
+        std::function<void()> LayOut;
+        Spot Then;
+        bool KeysReachIt;  ///< also while a grab or a rotate holds the keys
+    } layouts[] = {
+        // Far enough from the origin that a pixel turns or sizes the curve by less than a pixel.
+        {"a narrower window", [&] { Resize(400, 540); }, {395, 340}, true},
+        {"Ctrl+Space", [&] { Key(SDLK_SPACE, KMOD_LCTRL); }, {60, 340}, false},
+        {"F1 over the view", [&] { Key(SDLK_F1); }, {60, 340}, false},
+        {"a split of the view",
+         [&] {
+             ClickBar(KeyThere, {500, LowerBar}, SDL_BUTTON_RIGHT);
+         },
+         {715, 340},
+         true},
+    };
+    for (const auto& [name, layOut, then, keysReachIt] : layouts) {
+        for (const auto& [key, modifiers] : TransformKeys) {
+            if (!keysReachIt && key != SDLK_s) continue;
+            SCOPED_TRACE(testing::Message() << char(key) << " and " << name);
+            Resize(720, 540);
+            Key(SDLK_SPACE, KMOD_LCTRL);
+            ClickBar(InView, {466, LowerBar}, SDL_BUTTON_RIGHT);
+            Scene.Purge();
+            Add(PrimitiveCurve);
+            KeyAt(KeyThere, key, modifiers);
+            Move({KeyThere.X + 20, KeyThere.Y + 20});
+            layOut();
+            const auto before = Shape(Scene.CurrentID);
+            Move(then);
+            EXPECT_EQ(Shape(Scene.CurrentID), before);
+            Move({then.X + 1, then.Y});
+            ExpectMovedAPixelAtMost(before);
+            Key(SDLK_ESCAPE);
+        }
+    }
+    Resize(720, 540);
+}
+
+// A key that changes how the scene is drawn redraws every view, and one that changes the camera its own.
+TEST_F(Input, EveryViewShowsWhatAKeyDidWhereverThePointerIs) {
+    const auto drawnAsItIs = [&] {
+        const Picture shown = Screenshot();
+        Wm.RefreshAll();
+        Wm.Update();
+        Wm.Update();
+        return Screenshot() == shown;
+    };
+    const std::pair<SDLKey, int> keys[] = {
+        {SDLK_TAB, KMOD_NONE}, {SDLK_a, KMOD_NONE},           {SDLK_a, KMOD_NONE},
+        {SDLK_TAB, KMOD_NONE}, {SDLK_TAB, KMOD_LSHIFT},       {SDLK_TAB, KMOD_NONE},
+        {SDLK_d, KMOD_LSHIFT}, {SDLK_g, KMOD_NONE},           {SDLK_r, KMOD_NONE},
+        {SDLK_s, KMOD_NONE},   {SDLK_ESCAPE, KMOD_NONE},      {SDLK_z, KMOD_NONE},
+        {SDLK_KP5, KMOD_NONE}, {SDLK_KP_MULTIPLY, KMOD_NONE}, {SDLK_c, KMOD_NONE},
+    };
+    for (int split : {150, 300, 466}) {
+        Key(SDLK_SPACE, KMOD_LCTRL);
+        Scene.Purge();
+        Add(PrimitiveSurface, {1, 1, 0});
+        ClickBar(InView, {split, LowerBar}, SDL_BUTTON_RIGHT);
+        for (const auto& [key, modifiers] : keys) {
+            KeyAt({split / 2, ViewCenter.Y}, key, modifiers);
+            EXPECT_TRUE(drawnAsItIs()) << "after " << SDL_GetKeyName(key) << (modifiers ? " with Shift" : "")
+                                       << " in a view " << split << " pixels wide";
+        }
+    }
+}

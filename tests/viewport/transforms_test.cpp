@@ -405,17 +405,33 @@ TEST_F(Transforms, StepsTakenInAnotherViewMeasureInTheViewWhereTheTransformBegan
     }
 }
 
-TEST_F(Transforms, AGrabCarriesOnInAnotherViewWithoutAJump) {
-    ModelView other(&Scene);
-    Open(other);
-    other.Pan = {3, 3, 3};
-    Run(SDLK_g);
-    const auto grabbed = Shape();
-    other.Passive(10, 10);
-    Move({Middle});
-    EXPECT_THAT(Shape(), SameShapeAs(grabbed, Exact));
-    Escape();
-    EXPECT_EQ(Scene.GetCOR(ID), Position);
+// The view that a transform began in is gone once the panes are laid out anew, wherever the new views lie.
+TEST_F(Transforms, ATransformTakesHoldAnewInAViewOfANewLayout) {
+    constexpr ViewportRect Beside{0, Area.Y, Area.X, Area.H};
+    for (bool inItsPlace : {true, false}) {
+        for (SDLKey key : {SDLK_g, SDLK_r, SDLK_s, SDLK_d}) {
+            SCOPED_TRACE(testing::Message() << char(key) << (inItsPlace ? " in its place" : " beside it"));
+            ModelView made(&Scene);
+            Open(made, /*layout=*/2);
+            made.Pan = {3, 3, 3};
+            if (!inItsPlace) {
+                made.Reshape(Beside.W, Beside.H);
+                made.Viewport = Beside;
+            }
+            TypeAt(At(Near), key, key == SDLK_d ? KMOD_LSHIFT : KMOD_NONE);
+            Move({At(Above)});
+            const auto reached = WorldPoints(Scene.CurrentID);
+            made.Passive(10, 200);
+            EXPECT_THAT(WorldPoints(Scene.CurrentID), SameShapeAs(reached, Exact));
+            // A pixel of the new view is a twentieth of a unit at the depth of the view centre, and the lever
+            // of a turn or a size is some hundred pixels long.
+            made.Passive(11, 200);
+            EXPECT_THAT(WorldPoints(Scene.CurrentID), SameShapeAs(reached, 0.2));
+            EXPECT_THAT(WorldPoints(Scene.CurrentID), testing::Not(SameShapeAs(reached, Exact)));
+            Escape();
+            Scene.CurrentID = ID;
+        }
+    }
 }
 
 }  // namespace

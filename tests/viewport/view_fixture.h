@@ -32,10 +32,13 @@ protected:
         Open(View);
     }
 
-    static void Open(ModelView& view) {
+    /// As a pane of its own in the first layout, unless the layout is given.
+    static void Open(ModelView& view, int layout = 1) {
+        static int panes = 0;
         view.Init();
         view.Reshape(Area.W, Area.H);
         view.Viewport = Area;
+        view.Identity = {++panes, layout};
         Show(view);
     }
 
