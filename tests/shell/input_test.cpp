@@ -405,6 +405,30 @@ TEST_F(Input, AModifierCountsForAClickWhileItIsHeldWhateverIsTappedMeanwhile) {
     }
 }
 
+TEST_F(Input, ADragTakesTheModifierHeldWhateverIsTappedMeanwhile) {
+    const struct {
+        const char* Name;
+        SDLKey Held;
+        int Mask, Button;
+        std::function<double()> Measure;  ///< Changes with that drag alone.
+    } drags[] = {
+        {"a pan", SDLK_LSHIFT, KMOD_LSHIFT, SDL_BUTTON_MIDDLE, [&] { return View().Pan.x; }},
+        {"a zoom", SDLK_RCTRL, KMOD_RCTRL, SDL_BUTTON_MIDDLE, [&] { return View().Distance; }},
+        {"an orbit", SDLK_LALT, KMOD_LALT, SDL_BUTTON_LEFT,
+         [&] {
+             return (View().ViewMatrix * Point3d{0, 0, 1}).z;
+         }},
+    };
+    for (const auto& [name, held, mask, button, measure] : drags) {
+        const double before = measure();
+        KeyDown(held, mask);
+        Key(SDLK_z, mask), Key(SDLK_z, mask);
+        Drag(InView, {InView.X + 30, InView.Y + 20}, button);
+        KeyUp(held);
+        EXPECT_NE(measure(), before) << name;
+    }
+}
+
 TEST_F(Input, TheWheelAndTheButtonsBesideItPressNothing) {
     Add(PrimitiveSphere);
     KeyAt(InView, SDLK_x);
