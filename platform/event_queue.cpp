@@ -39,16 +39,21 @@ void EventQueue::Take(const SDL_Event& event) { Pending.push_back({event, SDL_Ge
 
 // SDL's record of the modifiers is right, but its events don't always say so. During Alt+Tab the window
 // manager takes the keyboard, and may give it back once Alt is up: SDL 1.2 then finds out with no event, and
-// sdl12-compat goes on repeating the press. And SDL may have read the whole of a pass when it hands over the
-// first event, so a press can come after its key is known to be up again.
+// sdl12-compat goes on repeating the press. A modifier that went down while another window had the keyboard,
+// and is still down when it comes back, is likewise news to SDL 1.2 without an event, while sdl12-compat
+// sends its press. And SDL may have read the whole of a pass when it hands over the first event, so a press
+// can come after its key is known to be up again.
 std::optional<SDL_Event> EventQueue::Poll() {
     while (AnyPending()) {
         const auto [event, held] = Pending.front();
         const bool press = event.type == SDL_KEYDOWN, release = event.type == SDL_KEYUP;
         const int own = press || release ? KeyTable::ModifierBit(event.key.keysym.sym) : 0;
-        for (const auto& [key, bit] : KeyTable::Modifiers)
+        for (const auto& [key, bit] : KeyTable::Modifiers) {
             if (KeyTable::Down(key) && !(held & bit) && !(release && own == bit))
                 return SDL_Event{.key = {SDL_KEYUP, 0, SDL_RELEASED, {0, key, SDLMod(held), 0}}};
+            if (!KeyTable::Down(key) && held & bit && !(press && own == bit))
+                return SDL_Event{.key = {SDL_KEYDOWN, 0, SDL_PRESSED, {0, key, SDLMod(held), 0}}};
+        }
 
         Pending.pop_front();
         if (press && own && !(held & own)) continue;  // no news: it is up already

@@ -1,4 +1,4 @@
-// The last key press, which the event loop writes and every layer above reads.
+// The keys that are down, and the last key press, which the event loop writes and every layer above reads.
 #pragma once
 
 #include <SDL.h>
@@ -13,15 +13,16 @@ public:
         {SDLK_RCTRL, KMOD_RCTRL},   {SDLK_LALT, KMOD_LALT},     {SDLK_RALT, KMOD_RALT},
     };
 
-    /// Any key release sets the symbol to SDLK_UNKNOWN. A modifier is in the mask from its own press to its
-    /// own release.
+    /// Any key release sets the symbol to SDLK_UNKNOWN. The mask is that of the modifiers held, whatever has
+    /// been pressed or let go since they went down.
     static inline SDL_keysym KS{};
     static inline bool Repeated = false;  ///< That key has been down since an earlier press.
 
     /// Its bit in a modifier mask; 0 for a key that is no modifier.
     static int ModifierBit(SDLKey key);
 
-    /// False if the press is no news: a modifier that repeats, as it does on sdl12-compat.
+    /// The other modifiers held are those that the mask of a first press names. False if the press is no
+    /// news: a modifier that repeats, as it does on sdl12-compat.
     static bool Press(SDL_keysym key);
     static void Release(SDLKey key);
     static void ReleaseAll();
@@ -31,16 +32,14 @@ public:
     /// The key's character in Latin-1; 0 if it has none there.
     static char Latin1();
 
-    // The modifier itself was the last key pressed, and no key has been released since.
-    static bool ShiftKey() { return KS.sym == SDLK_LSHIFT || KS.sym == SDLK_RSHIFT; }
-    static bool CtrlKey() { return KS.sym == SDLK_LCTRL || KS.sym == SDLK_RCTRL; }
-    static bool AltKey() { return KS.sym == SDLK_LALT || KS.sym == SDLK_RALT; }
-
-    // The modifier was held when the last key was pressed, and still is.
+    // Whether one of the two keys is held.
     static bool ShiftInMask() { return KS.mod & KMOD_SHIFT; }
     static bool CtrlInMask() { return KS.mod & KMOD_CTRL; }
     static bool AltInMask() { return KS.mod & KMOD_ALT; }
 
 private:
+    /// Writes the mask of the modifiers held into KS.
+    static void KeepMask();
+
     static inline std::set<SDLKey> Held;
 };

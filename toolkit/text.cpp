@@ -72,6 +72,9 @@ std::string_view PTK_Text::Cut(Rect box, std::string_view text) {
 int PTK_Text::CharWidth(int w, int h) { return GlyphWidth(GlyphHeight(w != 0 && w < h ? w : h)); }
 
 char PTK_Text::Typed() {
+    // A control key types nothing, whether SDL gives it a control character, as SDL 1.2 does, or its letter,
+    // as sdl12-compat does.
+    if (KeyTable::CtrlInMask()) return 0;
     const char character = KeyTable::Latin1();
     return Draws(character) ? character : 0;
 }

@@ -33,8 +33,8 @@ public:
     /// Whether the font shows the character: it has a glyph for every printable ASCII character, and the
     /// blank is one too. The other codes are controls, or beyond the 128 that it holds.
     static constexpr bool Draws(char character) { return character >= ' ' && character <= '~'; }
-    /// The character of the last key press, if the font draws it; else 0. Text fields take nothing else, so
-    /// that what is typed is what is seen.
+    /// The character of the last key press, if the font draws it and Ctrl is not held; else 0. Text fields
+    /// take nothing else, so that what is typed is what is seen.
     static char Typed();
 
 private:

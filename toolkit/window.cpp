@@ -196,7 +196,7 @@ void PTK_Window::Handle(const PTK_Event& event) {
         HeldBy = event.Down && OnWidget(event.X, event.Y) ? event.Button : 0;
     }
     if (Widgets.empty()) return;
-    if (KeyTable::AltKey()) return event.IsRelease() ? LetGo() : Pan(event);
+    if (KeyTable::AltInMask() && event.Type != EventKey) return event.IsRelease() ? LetGo() : Pan(event);
     Offer(event);
 }
 
@@ -235,8 +235,6 @@ void PTK_Window::Pan(const PTK_Event& event) {
         PanY = Panned(PanY, event.Y - LastY, content.Y, content.Bottom(), H);
         Clear = 1;
         UpdateAll();
-    } else if (event.Type == EventKey) {
-        return;
     }
     LastX = event.X;
     LastY = event.Y;

@@ -25,7 +25,7 @@ void WrappedText::Load(std::string_view text) {
         }
     }
     MoveHome();
-    KillBuffer = {std::string(text), BreakHard};
+    KillBuffer.reset();
     Shortened.reset();
 }
 
@@ -130,17 +130,18 @@ void WrappedText::KillLine() {
 
     KillBuffer = std::exchange(Lines[Row], {});
     // A paragraph that loses its last line still ends there.
-    if (KillBuffer.Break == BreakHard && Row > 0) Lines[Row - 1].Break = BreakHard;
+    if (KillBuffer->Break == BreakHard && Row > 0) Lines[Row - 1].Break = BreakHard;
     // The last line needs no break where it is, but it does wherever it is put back.
-    if (last) KillBuffer.Break = BreakHard;
+    if (last) KillBuffer->Break = BreakHard;
     if (LineCount() > 1) Lines.erase(Lines.begin() + Row);
     MoveLines(0);
     if (Shortened) Shortened->Left = Row;
 }
 
 void WrappedText::Yank() {
+    if (!KillBuffer) return;
     int at = Row;
-    PTK_TextLine line = KillBuffer;
+    PTK_TextLine line = *KillBuffer;
     const auto cut = std::exchange(Shortened, std::nullopt);
     if (cut && Row == cut->Left) {
         at = cut->At;

@@ -25,7 +25,8 @@ public:
     /// The most characters that typing puts on a line; at least 1. Changing it leaves the lines as they are.
     int Capacity = 1;
 
-    /// Replaces the lines and the kill buffer by `text`. The cursor goes to the start of the last line.
+    /// Replaces the lines by `text`, with nothing cut from it yet. The cursor goes to the start of the last
+    /// line.
     void Load(std::string_view text);
     /// The lines with what their breaks stand for: exactly what was loaded, if nothing was edited since.
     std::string Joined() const;
@@ -52,8 +53,9 @@ public:
     void Backspace();
     /// Moves the current line into the kill buffer.
     void KillLine();
-    /// Inserts a copy of the kill buffer above the current line. The end of a wrapped paragraph that the last
-    /// kill cut rejoins it instead, if the cursor is still on the line where the kill left it.
+    /// Inserts a copy of the kill buffer above the current line; with nothing cut, it changes nothing. The
+    /// end of a wrapped paragraph that the last kill cut rejoins it instead, if the cursor is still on the
+    /// line where the kill left it.
     void Yank();
 
 private:
@@ -75,6 +77,7 @@ private:
 
     std::vector<PTK_TextLine> Lines{1};
     int Row = 0, Column = 0;
-    PTK_TextLine KillBuffer{"", BreakHard};
+    /// The line cut last, if one has been since the text was loaded.
+    std::optional<PTK_TextLine> KillBuffer;
     std::optional<Cut> Shortened;  ///< If the last kill took the end off a wrapped paragraph.
 };

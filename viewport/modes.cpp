@@ -44,9 +44,7 @@ void ModelView::ClearModes() {
     Manager->Transform.Finish();
 }
 
-bool ModelView::LeftPressSteers() const {
-    return KeyTable::AltKey() || (KeyTable::ShiftInMask() && KeyTable::AltInMask());
-}
+bool ModelView::LeftPressSteers() const { return KeyTable::AltInMask(); }
 
 ResponseFlags ModelView::Cancel() {
     EndDrag();

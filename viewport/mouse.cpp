@@ -21,15 +21,13 @@ void ModelView::Press(int button, int x, int y) {
     if ((left || middle) && Manager->Mode(ModeBorder)) {
         BorderSelect::Update(x, y);  // the pointer need not have moved since the band came up
         BorderSelect::Anchor(button);
-    } else if (middle && KeyTable::ShiftKey()) {
+    } else if ((middle || (left && KeyTable::AltInMask())) && KeyTable::ShiftInMask()) {
         StartPan();
-    } else if (middle || (left && KeyTable::AltKey())) {
+    } else if (middle || (left && KeyTable::AltInMask())) {
         Manager->Mode(ModeOrbit, true);
         Orbit(x, y, /*start=*/true);
     } else if (button == SDL_BUTTON_RIGHT) {
-        Select(x, y, ClickBoxSize, ClickBoxSize, KeyTable::CtrlKey() ? PickTypeEdge : PickTypeNearest);
-    } else if (left && LeftPressSteers()) {  // with Shift and Alt held, since Alt was not the last key
-        StartPan();
+        Select(x, y, ClickBoxSize, ClickBoxSize, KeyTable::CtrlInMask() ? PickTypeEdge : PickTypeNearest);
     } else if (left) {
         EndDrag();  // the window manager has kept the result of a running transform
     }

@@ -59,7 +59,7 @@ unsigned ModelView::NearestName(std::span<const Hit> hits, PickType type) const 
 
 void ModelView::processHitsOne(std::span<const Hit> hits) {
     const bool edit = Manager->Mode(ModeEdit);
-    if (!KeyTable::ShiftKey()) {
+    if (!KeyTable::ShiftInMask()) {
         Manager->DeactivateAllv(Manager->CurrentID);  // while their object is still the current one
         if (!edit) Manager->DeactivateAllo();
     }

@@ -23,8 +23,8 @@ double Truncated(double value, double step) {
 }
 
 Point3d Snapped(Point3d move) {
-    if (!KeyTable::CtrlKey() && !KeyTable::CtrlInMask()) return move;
-    const bool fine = KeyTable::ShiftKey() || KeyTable::ShiftInMask();
+    if (!KeyTable::CtrlInMask()) return move;
+    const bool fine = KeyTable::ShiftInMask();
     for (Axis axis : {AxisX, AxisY, AxisZ})
         move[axis] = fine ? Truncated(move[axis], FineMoveStep) : std::round(move[axis]);
     return move;
@@ -118,7 +118,7 @@ void ModelView::MouseRotate(int x, int y) {
     if (!lever) return;
 
     double degrees = PlexaraMath::AngleSwept(lever->From.x, lever->From.y, lever->To.x, lever->To.y);
-    if (KeyTable::CtrlKey()) degrees = Truncated(degrees, RotateStepDegrees);
+    if (KeyTable::CtrlInMask()) degrees = Truncated(degrees, RotateStepDegrees);
     const Matrix4 turn = AboutLineOfSight(anchor.View, degrees);
 
     if (edit) {
@@ -140,7 +140,7 @@ void ModelView::MouseSize(int x, int y) {
     if (!lever) return;
 
     double factor = Norm(lever->To) / Norm(lever->From);
-    if (KeyTable::CtrlKey()) factor = Truncated(factor, SizeStep);
+    if (KeyTable::CtrlInMask()) factor = Truncated(factor, SizeStep);
 
     if (edit) {
         MoveSelected(*Manager, start, [&](Point3d p) { return center + factor * (p - center); });

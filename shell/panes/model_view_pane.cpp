@@ -109,7 +109,7 @@ void PWM_ModelView::CaptureEnded() {
     PIdle::Stop();
 }
 
-bool PWM_ModelView::IsZoomDrag() const { return Holder == SDL_BUTTON_MIDDLE && KeyTable::CtrlKey(); }
+bool PWM_ModelView::IsZoomDrag() const { return Holder == SDL_BUTTON_MIDDLE && KeyTable::CtrlInMask(); }
 
 void PWM_ModelView::ShowStatus(std::string_view text) {
     Tools.Visible = text.empty();

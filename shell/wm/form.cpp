@@ -74,11 +74,15 @@ PTK_ScrollBar* Form::ScrollBar(Rect box, PTK_Callback callback) const {
 }
 
 std::optional<float> TypedNumber(const PTK_TextInput& field) {
-    const float number = std::strtod(field.Text.c_str(), nullptr);
-    if (std::isfinite(number)) return number;
+    char* end = nullptr;
+    const float number = std::strtod(field.Text.c_str(), &end);
+    const bool whole = std::string_view(end).find_first_not_of(' ') == std::string_view::npos;
+    if (whole && std::isfinite(number)) return number;
     std::fprintf(stderr, "%s%s%s %s, and changes nothing.\n", field.Prefix.c_str(),
                  field.Prefix.empty() ? "" : " ", field.Text.c_str(),
-                 std::isnan(number) ? "has no value" : "is beyond what a float can hold");
+                 !whole               ? "is not a number"
+                 : std::isnan(number) ? "has no value"
+                                      : "is beyond what a float can hold");
     return std::nullopt;
 }
 

@@ -79,8 +79,8 @@ int FirstActive(const std::array<PTK_Button*, N>& buttons) {
     return std::ranges::find(buttons, true, &PTK_Base::Active) - buttons.begin();
 }
 
-/// The number that a field's text starts with; text that starts with none counts as 0. A number that a float
-/// can't hold, such as 1e300, inf or nan, gives nothing, and stderr says why.
+/// The number that a field's text is; an empty text counts as 0. Text that is not wholly a number, such as
+/// 2a5, or a number that a float can't hold, such as 1e300, inf or nan, gives nothing, and stderr says why.
 std::optional<float> TypedNumber(const PTK_TextInput& field);
 /// The same, for a field that has been typed over; nothing for one that still shows the owner's number.
 std::optional<float> RetypedNumber(const PTK_TextInput& field);

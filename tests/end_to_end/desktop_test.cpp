@@ -145,6 +145,26 @@ TEST_P(OnADesktop, ShiftAndTheRightButtonAddAndRemoveAPoint) {
     }
 }
 
+TEST_P(OnADesktop, ShiftHeldDownInAnotherWindowCountsOnceTheKeyboardIsBack) {
+    const OtherWindow other;
+    Launch();
+    Program->Add(PrimitiveCurve);
+    Program->Open("Tab");
+    const auto expectPoints = [&](int points) {
+        Expect("the points", [&](const Picture& now) { return now.Count(Selected) == 9 * points; });
+    };
+    Program->Click(Modeller::Shown({-2.4, 0, 0}), PointerRight);
+    expectPoints(1);
+
+    Xdotool({"windowactivate", "--sync", other.Window()});
+    WaitUntil("the other window to have the keyboard", [&] { return other.HasFocus(); });
+    Xdotool({"keydown", "Shift_L"});
+    Activate();
+    Program->Click(Modeller::Shown({2.4, 0, 0}), PointerRight);
+    expectPoints(2);
+    Program->Send({"keyup", "Shift_L"});
+}
+
 TEST_P(OnADesktop, ADragEndsWhenTheWindowIsIconified) {
     Launch();
     const Picture before = Program->Screenshot();

@@ -101,6 +101,32 @@ TEST_P(HeldKey, MakesOneCopyHoweverOftenTheServerRepeatsIt) {
     EXPECT_EQ(SavedScene(Home / "two").ObjNum(), 2);
 }
 
+using ControlKeys = OnEachSdl;
+INSTANTIATE_TEST_SUITE_P(, ControlKeys, testing::Values(SdlOfTheSystem, SdlCompat));
+
+TEST_P(ControlKeys, TypeNothingIntoANumberOrAPath) {
+    const auto typeAround = [](Modeller& program, const std::string& before, const std::string& after) {
+        program.Type(before);
+        for (const char* key : {"ctrl+a", "ctrl+k", "ctrl+u"}) program.Key(key);
+        program.Type(after);
+    };
+    const auto program = Start();
+    program->Add(PrimitiveSphere);
+    program->Open("n");
+    program->Click(Modeller::InPopup(100, 40));
+    for (int k = 0; k < 8; ++k) program->Key("BackSpace");
+    typeAround(*program, "2", "5");
+    program->Key("Return");
+    program->Click(Modeller::InPopup(160, 100));
+
+    program->Open("F2");
+    program->Click({600, 325});
+    typeAround(*program, "ty", "ped");
+    program->Click({520, 355});
+    EXPECT_EQ(program->Quit(), QuitAfter());
+    EXPECT_EQ(SavedScene(Home / "typed").GetCOR(1).x, 25);
+}
+
 using Journey = ProgramTest;
 
 /// Types over one of the fields of the numerics popup, each of which begins with eight characters.

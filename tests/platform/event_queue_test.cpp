@@ -27,8 +27,10 @@ using Sequence = std::vector<std::pair<int, int>>;
 
 /// The key table takes the keys as they come out, as the event loop has it do.
 Sequence Through(const std::vector<Step>& steps) {
-    for (const auto& [held, event] : steps) {
+    for (auto [held, event] : steps) {
         SDL_SetModState(SDLMod(held));
+        // A key event has the mask of the modifiers that SDL holds to be down.
+        if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) event.key.keysym.mod = SDLMod(held);
         EventQueue::Take(event);
     }
     Sequence out;
@@ -78,4 +80,28 @@ TEST(EventQueue, NoReleaseIsMadeUpForAModifierThatTheKeyTableHasForgotten) {
     EXPECT_EQ(Through({{KMOD_LALT, KeyEvent(SDL_KEYDOWN, SDLK_LALT)}}), (Sequence{{SDL_KEYDOWN, SDLK_LALT}}));
     KeyTable::ReleaseAll();  // as when the window loses the focus
     EXPECT_EQ(Through({{KMOD_NONE, Click}}), (Sequence{{SDL_MOUSEBUTTONDOWN, 0}}));
+}
+
+TEST(EventQueue, AModifierThatWentDownInAnotherWindowIsPressedOnceWhenSdlKnowsOfIt) {
+    const SDL_Event focus{.active = {SDL_ACTIVEEVENT, /*gain=*/1, SDL_APPINPUTFOCUS}};
+    const struct {
+        const char* Name;
+        std::vector<Step> Steps;
+        Sequence Expected;
+    } cases[] = {
+        {"with no event, as SDL 1.2 learns of it",
+         {{KMOD_NONE, focus}, {KMOD_LSHIFT, Click}, {KMOD_NONE, KeyEvent(SDL_KEYUP, SDLK_LSHIFT)}},
+         {{SDL_ACTIVEEVENT, 0},
+          {SDL_KEYDOWN, SDLK_LSHIFT},
+          {SDL_MOUSEBUTTONDOWN, 0},
+          {SDL_KEYUP, SDLK_LSHIFT}}},
+        {"by its press, as sdl12-compat sends",
+         {{KMOD_NONE, focus}, {KMOD_LSHIFT, KeyEvent(SDL_KEYDOWN, SDLK_LSHIFT)}, {KMOD_LSHIFT, Click}},
+         {{SDL_ACTIVEEVENT, 0}, {SDL_KEYDOWN, SDLK_LSHIFT}, {SDL_MOUSEBUTTONDOWN, 0}}},
+    };
+    for (const auto& [name, steps, expected] : cases) {
+        SCOPED_TRACE(name);
+        KeyTable::ReleaseAll();  // as when the window lost the focus
+        EXPECT_EQ(Through(steps), expected);
+    }
 }

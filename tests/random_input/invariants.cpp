@@ -251,7 +251,7 @@ void EventCheck::FollowGrab(PWM& wm, const std::function<void()>& handle) {
     ++Log.Visits["grab"];
     const double scale = PixelsPerUnit(pane->View, wm.Scene.FieldOfView);
     const double pointer = std::hypot(Pointer.X - key.X, Pointer.Y - key.Y);
-    const double snap = KeyTable::CtrlKey() || KeyTable::CtrlInMask() ? SnapSlack * scale : 0;
+    const double snap = KeyTable::CtrlInMask() ? SnapSlack * scale : 0;
     EXPECT_LE(Norm(*to - *from) * scale, pointer + PixelSlack + snap)
         << "the first step of a grab outran the pointer, which has moved from " << key.X << ", " << key.Y
         << " to " << Pointer.X << ", " << Pointer.Y;

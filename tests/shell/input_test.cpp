@@ -6,6 +6,8 @@
 #include "shell/popups/menu.h"
 #include "tests/shell/shell_fixture.h"
 
+using testing::ElementsAre;
+
 class Input : public ShellTest {
 protected:
     ModelView& View() { return Pane<PWM_ModelView>(PaneModelView).View; }
@@ -358,6 +360,72 @@ TEST_F(Input, AModifierCountsFromItsOwnPressToItsRelease) {
         Key(SDLK_RCTRL, inOwnMask ? KMOD_RCTRL : KMOD_NONE);
         Drag(PanButton, {PanButton.X + 5, PanButton.Y});
         EXPECT_NEAR(View().Pan.x, 0.6, 0.01) << "it has snapped";
+    }
+}
+
+TEST_F(Input, AModifierCountsForAClickWhileItIsHeldWhateverIsTappedMeanwhile) {
+    // The top of the rims of three circles in a row, and the right edge of a surface below them.
+    const int circles[] = {Add(PrimitiveCircle, {-4, 0, 0}), Add(PrimitiveCircle),
+                           Add(PrimitiveCircle, {4, 0, 0})};
+    const auto rim = [](int i) { return Spot{293 + 67 * i, 174}; };
+    const int surface = Add(PrimitiveSurface, {0, -6, 0});
+    constexpr Spot Edge{385, 291};
+    const auto flagged = [&] {
+        return std::ranges::count_if(BoundaryEdges,
+                                     [&](BoundaryEdge edge) { return Scene.Edge(surface, edge); });
+    };
+
+    const struct {
+        const char* Name;
+        std::function<void(int held)> Tap;
+    } taps[] = {
+        {"a key twice", [&](int held) { Key(SDLK_z, held), Key(SDLK_z, held); }},
+        {"another modifier", [&](int held) { Key(held & KMOD_CTRL ? SDLK_LSHIFT : SDLK_LCTRL, held); }},
+        {"the same modifier on the other side",
+         [&](int held) { Key(held & KMOD_CTRL ? SDLK_RCTRL : SDLK_RSHIFT, held); }},
+    };
+    for (const auto& [name, tap] : taps) {
+        SCOPED_TRACE(name);
+        Click(rim(0), SDL_BUTTON_RIGHT);
+        KeyDown(SDLK_LSHIFT);
+        Click(rim(1), SDL_BUTTON_RIGHT);
+        tap(KMOD_LSHIFT);
+        Click(rim(2), SDL_BUTTON_RIGHT);
+        KeyUp(SDLK_LSHIFT);
+        EXPECT_THAT(Scene.Selection(), ElementsAre(circles[2], circles[1], circles[0]))
+            << "in the order picked";
+
+        KeyDown(SDLK_LCTRL);
+        tap(KMOD_LCTRL);
+        Click(Edge, SDL_BUTTON_RIGHT);
+        KeyUp(SDLK_LCTRL);
+        EXPECT_EQ(flagged(), 1);
+        EXPECT_EQ(Scene.SelectionTotal(), 3) << "nothing picked";
+        for (BoundaryEdge edge : BoundaryEdges) Scene.Edge(surface, edge, false);
+    }
+}
+
+TEST_F(Input, ADragTakesTheModifierHeldWhateverIsTappedMeanwhile) {
+    const struct {
+        const char* Name;
+        SDLKey Held;
+        int Mask, Button;
+        std::function<double()> Measure;  ///< Changes with that drag alone.
+    } drags[] = {
+        {"a pan", SDLK_LSHIFT, KMOD_LSHIFT, SDL_BUTTON_MIDDLE, [&] { return View().Pan.x; }},
+        {"a zoom", SDLK_RCTRL, KMOD_RCTRL, SDL_BUTTON_MIDDLE, [&] { return View().Distance; }},
+        {"an orbit", SDLK_LALT, KMOD_LALT, SDL_BUTTON_LEFT,
+         [&] {
+             return (View().ViewMatrix * Point3d{0, 0, 1}).z;
+         }},
+    };
+    for (const auto& [name, held, mask, button, measure] : drags) {
+        const double before = measure();
+        KeyDown(held, mask);
+        Key(SDLK_z, mask), Key(SDLK_z, mask);
+        Drag(InView, {InView.X + 30, InView.Y + 20}, button);
+        KeyUp(held);
+        EXPECT_NE(measure(), before) << name;
     }
 }
 

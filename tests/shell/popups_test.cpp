@@ -194,17 +194,15 @@ TEST_F(Popups, NumbersMayHaveExponentsAndThoseNotTypedInStayExact) {
     EXPECT_EQ(Scene.GetMRM(id), rotation);
 }
 
-TEST_F(Popups, WhatIsNoNumberCountsAsZero) {
-    for (const char* text : {"abc", ""}) {
-        const int id = Add(PrimitiveCurve, {5, 6, 7});
-        KeyAt(InView, SDLK_n);
-        Fill("LocX:", text);
-        Press("OK");
-        EXPECT_EQ(Scene.GetCOR(id), (Point3d{0, 6, 7})) << text;
-    }
+TEST_F(Popups, AnEmptyFieldCountsAsZero) {
+    const int id = Add(PrimitiveCurve, {5, 6, 7});
+    KeyAt(InView, SDLK_n);
+    Fill("LocX:", "");
+    Press("OK");
+    EXPECT_EQ(Scene.GetCOR(id), (Point3d{0, 6, 7}));
 }
 
-TEST_F(Popups, ANumberThatCantBeHeldKeepsItsValueAndSaysWhy) {
+TEST_F(Popups, WhatIsNoNumberOrCantBeHeldKeepsItsValueAndSaysWhy) {
     const int id = Add(PrimitiveSurface, {5, 6, 7});
     Scene.UpdateROT(id, 0, 20, 0);
     const auto world = [&](int index, Axis axis) { return [=, this] { return Scene.CP(id, index, axis); }; };
@@ -245,8 +243,12 @@ TEST_F(Popups, ANumberThatCantBeHeldKeepsItsValueAndSaysWhy) {
          "6:",
          [&] { return Scene.Knot(id, 5, DirU); }},
     };
+    const char *const Beyond = "is beyond what a float can hold", *const NoNumber = "is not a number";
+    const std::pair<const char*, const char*> texts[] = {
+        {"1e300", Beyond},       {"1e39", Beyond},  {"inf", Beyond},   {"-inf", Beyond},
+        {"nan", "has no value"}, {"2a5", NoNumber}, {"abc", NoNumber}, {"5 x", NoNumber}};
     for (const auto& [points, key, field, value, other, otherValue] : cases) {
-        for (const char* text : {"1e300", "1e39", "inf", "-inf", "nan"}) {
+        for (const auto& [text, why] : texts) {
             SCOPED_TRACE(testing::Message() << text << " in " << field);
             Scene.Mode(ModeEdit, false);
             Scene.DeactivateAllv(id);
@@ -257,11 +259,8 @@ TEST_F(Popups, ANumberThatCantBeHeldKeepsItsValueAndSaysWhy) {
             Fill(other, "0.5");
             testing::internal::CaptureStderr();
             Press(key == SDLK_k ? "Apply" : "OK");
-            EXPECT_EQ(
-                testing::internal::GetCapturedStderr(),
-                std::string(field) + " " + text +
-                    (text == std::string("nan") ? " has no value" : " is beyond what a float can hold") +
-                    ", and changes nothing.\n");
+            EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                      std::string(field) + " " + text + " " + why + ", and changes nothing.\n");
             Move(InView);
             EXPECT_EQ(PopupCount(), 0);
             EXPECT_NEAR(value(), before, 1e-5);

@@ -481,6 +481,15 @@ TEST_F(Notes, TakeOnlyWhatTheFontDraws) {
     EXPECT_EQ(Scene.SceneNotes, "keel");
 }
 
+TEST_F(Notes, CtrlUWithNothingCutChangesNothing) {
+    Scene.SceneNotes = "alpha\nbeta\ngamma";
+    KeyAt(InView, SDLK_F3);
+    Click(InView);
+    Key(SDLK_u, KMOD_LCTRL);
+    Press("Save Notes");
+    EXPECT_EQ(Scene.SceneNotes, "alpha\nbeta\ngamma");
+}
+
 TEST_F(Notes, TwoOfThemKeepToThemselves) {
     KeyAt(InView, SDLK_F3);
     KeyAt(InMainPanel, SDLK_F3);

@@ -89,9 +89,10 @@ TEST_F(TextArea, BackspaceAnywhereDeletesOneCharacterAndTypingStaysInSight) {
         for (int i = 0; i < Area->Lines().LineCount(); ++i) ASSERT_LE(Area->Lines().Line(i).size(), 10u);
     }
 
+    Area->W = 300;
     Edit("abcdef ghijkl mnopqr", 0, 0);
-    Key(SDLK_u, 1, KMOD_LCTRL);  // which puts the whole text on one line
-    Key(SDLK_UP), Key(SDLK_END), Type("s");
+    Area->W = 108;  // which leaves the text on one line
+    Key(SDLK_END), Type("s");
     EXPECT_LE(Area->Lines().Cursor(), 10);
 }
 
@@ -153,6 +154,19 @@ TEST_F(TextArea, KeysEditLinesAndKeepTheOtherBreaks) {
         for (SDLKey key : edit.Keys) Key(key, 1, key == SDLK_k || key == SDLK_u ? KMOD_RCTRL : KMOD_NONE);
         EXPECT_EQ(Layout(), edit.Layout);
         EXPECT_EQ(Area->Text(), edit.Result);
+    }
+}
+
+TEST_F(TextArea, CtrlUWithNothingCutSinceTheTextWasLoadedChangesNothing) {
+    const std::function<void()> roads[] = {
+        [] {}, [&] { Edit("delta", 0, 0), Key(SDLK_k, 1, KMOD_LCTRL); },  // from the text loaded before
+    };
+    for (const auto& road : roads) {
+        road();
+        Edit("alpha\nbeta\ngamma", 1, 2);
+        Key(SDLK_u, 1, KMOD_LCTRL);
+        EXPECT_EQ(Layout(), "alpha/be|ta/gamma/");
+        EXPECT_EQ(Area->Text(), "alpha\nbeta\ngamma");
     }
 }
 

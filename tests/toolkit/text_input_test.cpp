@@ -39,6 +39,20 @@ TEST_F(TextInput, TakesOnlyCharactersThatTheFontDraws) {
     EXPECT_EQ(Field->Text, "va se");
 }
 
+TEST_F(TextInput, AControlKeyTypesNothingWhicheverCharacterItComesWith) {
+    Click(50, 10);
+    Type("2");
+    for (SDLKey key : {SDLK_a, SDLK_k, SDLK_u}) {
+        // sdl12-compat gives the letter, and SDL 1.2 the control character.
+        for (Uint16 character : {Uint16(key), Uint16(key - SDLK_a + 1)}) {
+            PressKey(key, KMOD_RCTRL, character);
+            Window.Handle(PTK_Event::Key());
+        }
+    }
+    Type("5");
+    EXPECT_EQ(Field->Text, "25");
+}
+
 TEST_F(TextInput, HoldsNoMoreThan255Characters) {
     Click(50, 10);
     Field->SetText(std::string(300, 'a'));

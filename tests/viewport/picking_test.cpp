@@ -75,9 +75,10 @@ TEST_F(Picking, AClickPicksAControlPointOfTheCurrentObjectOnly) {
         int Modifiers;
         std::vector<int> Before, After;
     } cases[] = {
-        {SDLK_UNKNOWN, KMOD_NONE, {1}, {8}},      {SDLK_LSHIFT, KMOD_NONE, {1, 8}, {1, 8}},
-        {SDLK_LSHIFT, KMOD_LSHIFT, {1}, {1, 8}},  {SDLK_LSHIFT, KMOD_LSHIFT, {1, 8}, {1}},
-        {SDLK_UNKNOWN, KMOD_LSHIFT, {1, 8}, {8}},
+        {SDLK_UNKNOWN, KMOD_NONE, {1}, {8}},      {SDLK_LSHIFT, KMOD_NONE, {1}, {1, 8}},
+        {SDLK_LSHIFT, KMOD_NONE, {1, 8}, {1}},    {SDLK_LSHIFT, KMOD_LSHIFT, {1, 8}, {1}},
+        {SDLK_UNKNOWN, KMOD_LSHIFT, {1}, {1, 8}},  // another key pressed since Shift went down
+        {SDLK_UNKNOWN, KMOD_LSHIFT, {1, 8}, {1}},
     };
     for (const auto& [key, modifiers, before, after] : cases) {
         Edit(before);

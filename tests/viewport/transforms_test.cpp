@@ -15,7 +15,7 @@ protected:
         TypeAt(from, key);
         PressKey(held, modifiers);
         Move({from, {17, 333}, to});
-        KeyTable::KS = {};
+        KeyTable::ReleaseAll();
     }
     void Run(SDLKey key) { Run(key, At(Near), At(Above)); }
     /// A left click, at which the window manager keeps a running transform before the view hears of it.
@@ -140,24 +140,49 @@ TEST_F(Transforms, VerticesOfATurnedAndScaledObjectTurnAndSizeWhereTheyAreSeen) 
     }
 }
 
-TEST_F(Transforms, RotateAndSizeSnapOnlyWhileCtrlIsTheLastKey) {
+TEST_F(Transforms, RotateAndSizeSnapWhileCtrlIsHeldWhateverCameBetween) {
     const Pixel pivot = At(Position), from{pivot.X + 100, pivot.Y};
     const struct {
-        SDLKey Held;
-        Pixel Offset;
-        double Degrees, Factor;
-    } cases[] = {{SDLK_LCTRL, {133, -35}, 10, 1.3},
-                 {SDLK_LCTRL, {0, 70}, -90, 0.7},
-                 {SDLK_UNKNOWN, {132, -99}, 36.869898, 1.65}};
+        Pixel Offset;  ///< From the pivot, where the start is 100 pixels to the right.
+        double SnappedDegrees, SnappedFactor;
+    } steps[] = {{{133, -35}, 10, 1.3}, {{0, 70}, -90, 0.7}, {{132, -99}, 35, 1.6}};
+    const auto start = [&](SDLKey key) {
+        HoldKey(key);
+        View.Key(from.X, from.Y);
+        ReleaseKey(key);
+    };
+    const struct {
+        const char* Name;
+        std::function<void(SDLKey)> Keys;
+        bool Snaps;
+    } roads[] = {
+        {"Ctrl, then the key", [&](SDLKey key) { HoldKey(SDLK_LCTRL), start(key); }, true},
+        {"the key, then Ctrl", [&](SDLKey key) { start(key), HoldKey(SDLK_RCTRL); }, true},
+        {"Ctrl, the key, and another key tapped",
+         [&](SDLKey key) { HoldKey(SDLK_LCTRL), start(key), HoldKey(SDLK_z), ReleaseKey(); }, true},
+        {"Ctrl, the key, and Shift tapped",
+         [&](SDLKey key) { HoldKey(SDLK_LCTRL), start(key), HoldKey(SDLK_LSHIFT), ReleaseKey(); }, true},
+        {"Ctrl let go", [&](SDLKey key) { HoldKey(SDLK_LCTRL), start(key), ReleaseKey(SDLK_LCTRL); }, false},
+        {"the key alone", start, false},
+    };
     Scene.UpdateSIZ(ID, 1, 2, 3);
-    for (const auto& [held, offset, degrees, factor] : cases) {
-        const Pixel to{pivot.X + offset.X, pivot.Y + offset.Y};
-        Run(SDLK_r, from, to, held, KMOD_LCTRL);
-        EXPECT_NEAR(Scene.GetROT(ID, AxisZ), degrees, 1e-4);
-        Escape();
-        Run(SDLK_s, from, to, held, KMOD_LCTRL);
-        EXPECT_THAT(Scene.GetSIZ(ID), IsNear(factor * Point3d{1, 2, 3}, Exact));
-        Escape();
+    for (const auto& [name, keys, snaps] : roads) {
+        for (const auto& [offset, snappedDegrees, snappedFactor] : steps) {
+            SCOPED_TRACE(testing::Message() << name << ", to " << offset.X << ", " << offset.Y);
+            const Pixel to{pivot.X + offset.X, pivot.Y + offset.Y};
+            const double degrees = snaps ? snappedDegrees
+                                         : std::atan2(-offset.Y, offset.X) * 180 / std::numbers::pi,
+                         factor = snaps ? snappedFactor : std::hypot(offset.X, offset.Y) / 100;
+            for (SDLKey key : {SDLK_r, SDLK_s}) {
+                KeyTable::ReleaseAll();
+                Pointer = from;
+                keys(key);
+                Move({from, {17, 333}, to});
+                if (key == SDLK_r) EXPECT_NEAR(Scene.GetROT(ID, AxisZ), degrees, 1e-4);
+                if (key == SDLK_s) EXPECT_THAT(Scene.GetSIZ(ID), IsNear(factor * Point3d{1, 2, 3}, Exact));
+                Escape();
+            }
+        }
     }
 }
 

@@ -26,7 +26,7 @@ protected:
 
     ViewFixture() {
         OpenGLWindow(WindowWidth, WindowHeight);
-        KeyTable::KS = {};
+        KeyTable::ReleaseAll();
         // At this angle the area is 20 units high at the view centre.
         Scene.FieldOfView = 2 * std::atan(0.5) * 180 / std::numbers::pi;
         Open(View);
@@ -89,7 +89,7 @@ protected:
     ResponseFlags Type(SDLKey key, int modifiers = KMOD_NONE) {
         PressKey(key, modifiers);
         const ResponseFlags reply = View.Key(Pointer.X, Pointer.Y);
-        KeyTable::KS = {};
+        KeyTable::ReleaseAll();
         return reply;
     }
     /// With the pointer at `at`, where its last motion may not have reached the view.

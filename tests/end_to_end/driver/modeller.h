@@ -36,6 +36,7 @@ class OtherWindow {
 public:
     OtherWindow();
     bool HasFocus() const;
+    std::string Window() const { return std::to_string(ID); }
 
 private:
     const std::shared_ptr<struct _XDisplay> Server;
