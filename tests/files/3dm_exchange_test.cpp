@@ -103,6 +103,18 @@ TEST_F(Exchange3dm, OneByteChangedInABrepsSurfaceStopsTheLoadThereAsItStopsOpenN
     ExpectSameObjects(damaged, {.Objects = {model.Objects.front()}});
 }
 
+TEST_F(Exchange3dm, AFileOfNothingButMeshesAnnotationsAndSubDsSaysThatOnlyItsMaterialsCameIn) {
+    for (int version = 2; version <= 8; ++version) {
+        SCOPED_TRACE(version);
+        PeerWrite3dm(Path, version, "mesh dot subd");
+        Scene scene;
+        EXPECT_THAT(scene.Open(Path, File3DM),
+                    FailsWith("only 2 materials came in: the 3DM file holds no NURBS curves or surfaces"));
+        EXPECT_EQ(scene.ObjNum(), 0);
+        EXPECT_EQ(scene.Palette.Name(1), "Copper");
+    }
+}
+
 TEST_F(Exchange3dm, ASingleRowIsSavedAsACurveAlongV) {
     Scene scene;
     const int id = scene.CreatePrimitive(PrimitiveSurface);

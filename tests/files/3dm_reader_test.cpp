@@ -129,7 +129,7 @@ TEST_F(Reader3dm, EachFaceOfABrepGetsItsOwnSurfaceInEitherLayout) {
 TEST_F(Reader3dm, OnlyOldLibrariesMeanANestedPolyCurveAsItsSegments) {
     Scene old, recent;
     EXPECT_THAT(Load(old, File(Record(Nested(3)), 200304079)), Succeeds());
-    EXPECT_THAT(Load(recent, File(Record(Nested(3)), 200304080)), Succeeds());
+    EXPECT_THAT(Load(recent, File(Record(Nested(3)), 200304080)), FailsWith("no NURBS curves or surfaces"));
     EXPECT_EQ(old.ObjNum(), 1);
     EXPECT_EQ(recent.ObjNum(), 0);
 }
@@ -166,6 +166,25 @@ TEST_F(Reader3dm, NamesAreOneLineAndAnUnnamedMaterialIsNumbered) {
     EXPECT_EQ(scene.Palette.Name(2), "Steel");
     EXPECT_EQ(scene.Palette.Name(3), "Gr\xFCn") << "letters of other programs are kept";
     EXPECT_EQ(scene.GetName(1), "pipe2");
+}
+
+TEST_F(Reader3dm, AFileOfMaterialsAloneSaysThatNoObjectCameInAndADamagedOneThatNothingDid) {
+    FileResult result;
+    ByteWriter file(result);
+    WriteArchive(file, {{{0, "clay"}}, {}}, "");
+    Scene scene;
+    EXPECT_THAT(Load(scene, file.Written()),
+                FailsWith("only 1 material came in: the 3DM file holds no NURBS curves or surfaces"));
+    EXPECT_EQ(scene.Palette.Name(1), "clay");
+
+    // The record of the material holds nothing but chunks, and so has a checksum of 0.
+    const std::string bytes(file.Written());
+    const std::size_t record = bytes.find(Packed(ChunkMaterialRecord));
+    std::uint32_t length;
+    std::memcpy(&length, bytes.data() + record + sizeof length, sizeof length);
+    Scene none;
+    EXPECT_THAT(Load(none, Patched(bytes, record + sizeof length + length, 1)), FailsWith("checksum"));
+    EXPECT_FALSE(none.Palette.Contains(1));
 }
 
 TEST_F(Reader3dm, OtherVersionsAndOtherFilesAreRefused) {
