@@ -247,13 +247,13 @@ void ArchiveReader::ReadObject(ChunkReader record) {
                 ReadBrep(instance.Data);
             }
             break;
-        default: break;  // the record is still checked
+        default: break;  // skipped, but its record is still checked
     }
 
     Attributes3dm attributes;
     while (record.Good()) {
         const ChunkReader chunk = record.Next();
-        if (chunk.Type == ChunkAttributes) attributes = ReadAttributes(chunk);
+        if (chunk.Type == ChunkAttributes && !Shapes.empty()) attributes = ReadAttributes(chunk);
         if (chunk.Type == ChunkEndOfObject) break;
     }
     record.CheckCrc();
@@ -287,7 +287,7 @@ void ArchiveReader::ReadOldBrep(ChunkReader in) {
     for (int curve = 0; curve < trims + edges && in.Good(); ++curve)
         for (int left = BeginPolyCurve(in); left > 0 && in.Good(); --left) ReadInstance(in);
     for (int face = 0; face < faces && in.Good(); ++face) Shapes.push_back(ReadNurbs(in, ClassSurface));
-    in.CheckCrc();  // what follows holds no chunk
+    in.CheckCrc();  // the data after the surfaces holds no chunk
 }
 
 /// Layout 3: eight lists, of which we need the surfaces and the faces that refer to them. The curves are only
@@ -298,8 +298,10 @@ void ArchiveReader::ReadBrep(ChunkReader in) {
         ChunkReader list = in.Next(ChunkAnonymous);
         list.RequireLayout(1);
         std::vector<bool> filled(list.Count(IntSize));
-        for (int slot = 0; slot < std::ssize(filled) && list.Good(); ++slot)
-            if ((filled[slot] = list.Read<std::int32_t>() != 0)) take(slot, ReadInstance(list));
+        for (int slot = 0; slot < std::ssize(filled) && list.Good(); ++slot) {
+            filled[slot] = list.Read<std::int32_t>() != 0;
+            if (filled[slot]) take(slot, ReadInstance(list));
+        }
         list.CheckCrc();
         return filled;
     };
