@@ -26,7 +26,7 @@ Instance ReadInstance(ChunkReader& in) {
     Uuid id;
     UuidFields(idChunk, id);
     const Class3dm kind = ClassOf(id);
-    if (kind == ClassOther) return {kind, instance};
+    if (kind == ClassOther || kind == ClassNone) return {kind, instance};
 
     ChunkReader data = instance.Next(ChunkClassData);
     if (kind == ClassCurve || kind == ClassSurface) data.CheckCrc();
@@ -271,6 +271,7 @@ void ArchiveReader::ReadPolyCurve(ChunkReader in, int depth) {
     in.Require(depth < MaxDepth, "the 3DM file nests curves too deeply");
     for (int left = BeginPolyCurve(in); left > 0 && in.Good(); --left) {
         Instance segment = ReadInstance(in);
+        in.Require(segment.Kind != ClassNone, "the 3DM file has a poly-curve with a segment missing");
         if (segment.Kind == ClassCurve) Shapes.push_back(ReadNurbs(segment.Data, ClassCurve));
         if (segment.Kind == ClassPolyCurve && FlattenPolyCurves) ReadPolyCurve(segment.Data, depth + 1);
     }
@@ -299,8 +300,10 @@ void ArchiveReader::ReadBrep(ChunkReader in) {
         list.RequireLayout(1);
         std::vector<bool> filled(list.Count(IntSize));
         for (int slot = 0; slot < std::ssize(filled) && list.Good(); ++slot) {
-            filled[slot] = list.Read<std::int32_t>() != 0;
-            if (filled[slot]) take(slot, ReadInstance(list));
+            if (list.Read<std::int32_t>() == 0) continue;
+            const Instance instance = ReadInstance(list);
+            filled[slot] = instance.Kind != ClassNone;
+            take(slot, instance);
         }
         list.CheckCrc();
         return filled;

@@ -99,14 +99,17 @@ Laid Other() {
                  Short(ChunkEndOfClass));
 }
 
+/// What stands for no object at all.
+Laid None() { return Chunk(ChunkClass, Chunk(ChunkClassId, std::string(UuidSize, '\0'))); }
+
 /// Its 2-D and its 3-D curves are a line each. Its surfaces are a patch of width 2, an empty slot, a patch of
-/// width 4 and a surface of another class.
+/// width 4, a surface of another class and no object.
 Laid Brep(const std::vector<int>& surfaceOfEachFace) {
     std::string faces = Packed(Layout1_0, int(surfaceOfEachFace.size()));
     for (int surface : surfaceOfEachFace) faces += Packed(0, 1, 0, surface, 0, 0);
     const Laid curves = Chunk(ChunkAnonymous, Layout1_0, 1, 1, Instance(ClassCurve, Line));
-    const Laid surfaces = Lay(Layout1_0, 4, 1, Instance(ClassSurface, Patch(2)), 0, 1,
-                              Instance(ClassSurface, Patch(4)), 1, Other());
+    const Laid surfaces = Lay(Layout1_0, 5, 1, Instance(ClassSurface, Patch(2)), 0, 1,
+                              Instance(ClassSurface, Patch(4)), 1, Other(), 1, None());
     const Laid skipped = Chunk(ChunkAnonymous, Layout1_0, 0);
     return Instance(ClassBrep, '\x30', Repeated(curves, 2), Chunk(ChunkAnonymous, surfaces),
                     Repeated(skipped, 4), Chunk(ChunkAnonymous, faces));
@@ -217,11 +220,14 @@ TEST_F(Reader3dm, DamageInsideATableFailsAndOnlyTheWholeObjectsBeforeItStay) {
         {changed(brep, brep.Bytes.rfind(Packed(2, 0, 0)) + 4, 1), "checksum"},
         {changed(old, old.Bytes.find(Line) + AtWeight, 2.), "checksum"},
         {changed(old, old.Bytes.find(Patch(8)) + AtWidth, 9.), "checksum"},
-        // B-reps whose parts don't fit.
+        // B-reps and poly-curves whose parts don't fit.
         {Record(Brep({0, 1, 2})), "face without a surface"},
         {Record(Brep({0, 4, 2})), "face without a surface"},
+        {Record(Brep({0, 5, 2})), "face without a surface"},
         {Record(Brep({-1, 0, 2})), "face without a surface"},
         {Record(Brep({0, 3})), "surface that no face uses"},
+        {Record(Instance(ClassPolyCurve, Lay(Layout1_0, 2, Unused, 0, Nested(0), None()))),
+         "segment missing"},
         // Other damage.
         {AsChunk(Patched(good.Bytes, good.Bytes.find(Line) + AtWeight, 2.)), "checksum"},
         {AsChunk(Patched(good.Bytes, 0, 0x20008071)), "damaged"},
