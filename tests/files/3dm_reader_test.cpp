@@ -75,7 +75,8 @@ std::string File(const Laid& records, int library = 200101100) {
 /// Two unused integers and a bounding box.
 const std::string Unused(56, '\0');
 
-// The data of a rational straight line, with the offsets of its fields, and of a flat patch.
+// The data of a rational straight line, with the offsets of its fields, and of a flat patch, with the offset
+// of the first of the two places where its width is.
 const std::string Line = Packed(Layout1_0, 3, 1, 2, 2, Unused, 2, 0., 1., 2, 1., 2., 3., 1., 4., 5., 6., 1.);
 constexpr int AtDimension = 1, AtOrder = 9, AtCount = 13, AtKnots = 73, AtVertices = 93, AtWeight = 121;
 
