@@ -1,6 +1,7 @@
 // From the bytes of a 3DM file to records. A later minor version of a layout only adds fields at its end, so
 // each function reads what it needs and leaves the rest of its chunk.
 #include <map>
+#include <set>
 
 #include "files/3dm/archive.h"
 #include "files/3dm/chunk_reader.h"
@@ -25,7 +26,7 @@ Instance ReadInstance(ChunkReader& in) {
     Uuid id;
     UuidFields(idChunk, id);
     const Class3dm kind = ClassOf(id);
-    if (kind == ClassOther) return {kind, instance};
+    if (kind == ClassOther || kind == ClassNone) return {kind, instance};
 
     ChunkReader data = instance.Next(ChunkClassData);
     if (kind == ClassCurve || kind == ClassSurface) data.CheckCrc();
@@ -73,6 +74,7 @@ void ReadWrappedMaterial(ChunkReader in, MaterialRecord& material) {
     material.Name = body.Name();
     body.Skip(UuidSize);
     ReadColors(body, material);
+    in.CheckCrc();
 }
 
 /// Versions 6 to 8, where every field that identifies the material is optional.
@@ -85,8 +87,10 @@ void ReadComponentMaterial(ChunkReader in, MaterialRecord& material) {
     if (present & HasParentId) identity.Skip(UuidSize);
     if (present & HasIndex) identity.Fields(material.ID);
     if (present & HasName) material.Name = identity.Name();
+    identity.CheckCrc();
     body.Skip(UuidSize);
     ReadColors(body, material);
+    in.CheckCrc();
 }
 
 Attributes3dm ReadAttributes(ChunkReader in) {
@@ -224,6 +228,7 @@ void ArchiveReader::ReadMaterial(ChunkReader record) {
         case 2: ReadWrappedMaterial(instance.Data, material); break;
         default: ReadComponentMaterial(instance.Data, material);
     }
+    record.CheckCrc();
     if (record.Good()) Archive.Materials.push_back(material);
 }
 
@@ -242,15 +247,16 @@ void ArchiveReader::ReadObject(ChunkReader record) {
                 ReadBrep(instance.Data);
             }
             break;
-        default: return;
+        default: break;  // skipped, but its record is still checked
     }
 
     Attributes3dm attributes;
     while (record.Good()) {
         const ChunkReader chunk = record.Next();
-        if (chunk.Type == ChunkAttributes) attributes = ReadAttributes(chunk);
+        if (chunk.Type == ChunkAttributes && !Shapes.empty()) attributes = ReadAttributes(chunk);
         if (chunk.Type == ChunkEndOfObject) break;
     }
+    record.CheckCrc();
     for (const Nurbs3dm& shape : Shapes) {
         const Direction3dm& u = shape.Directions.front();
         const Direction3dm& v = shape.IsCurve() ? AcrossCurve : shape.Directions.back();
@@ -265,9 +271,11 @@ void ArchiveReader::ReadPolyCurve(ChunkReader in, int depth) {
     in.Require(depth < MaxDepth, "the 3DM file nests curves too deeply");
     for (int left = BeginPolyCurve(in); left > 0 && in.Good(); --left) {
         Instance segment = ReadInstance(in);
+        in.Require(segment.Kind != ClassNone, "the 3DM file has a poly-curve with a segment missing");
         if (segment.Kind == ClassCurve) Shapes.push_back(ReadNurbs(segment.Data, ClassCurve));
         if (segment.Kind == ClassPolyCurve && FlattenPolyCurves) ReadPolyCurve(segment.Data, depth + 1);
     }
+    in.CheckCrc();
 }
 
 /// Layout 2: trim curves, edge curves and a surface for each face, with no chunks to skip them by.
@@ -278,34 +286,53 @@ void ArchiveReader::ReadOldBrep(ChunkReader in) {
     const int trims = in.Count(IntSize);
     in.Skip(IntSize + BoxSize);
     for (int curve = 0; curve < trims + edges && in.Good(); ++curve)
-        for (int left = BeginPolyCurve(in); left > 0 && in.Good(); --left) in.Next(ChunkClass);
+        for (int left = BeginPolyCurve(in); left > 0 && in.Good(); --left) ReadInstance(in);
     for (int face = 0; face < faces && in.Good(); ++face) Shapes.push_back(ReadNurbs(in, ClassSurface));
+    in.CheckCrc();  // the data after the surfaces holds no chunk
 }
 
-/// Layout 3: eight lists, of which we need the surfaces and the faces that refer to them.
+/// Layout 3: eight lists, of which we need the surfaces and the faces that refer to them. The curves are only
+/// checked, since other programs refuse a file with damage anywhere in a B-rep.
 void ArchiveReader::ReadBrep(ChunkReader in) {
-    const auto listAfter = [&](int skipped) {
-        for (int i = 0; i < skipped; ++i) in.Next(ChunkAnonymous);
+    // Each slot of a list of curves or surfaces is empty or holds a value of any class, and keeps its number.
+    const auto readSlots = [&](const auto& take) {
         ChunkReader list = in.Next(ChunkAnonymous);
         list.RequireLayout(1);
-        return list;
+        std::vector<bool> filled(list.Count(IntSize));
+        for (int slot = 0; slot < std::ssize(filled) && list.Good(); ++slot) {
+            if (list.Read<std::int32_t>() == 0) continue;
+            const Instance instance = ReadInstance(list);
+            filled[slot] = instance.Kind != ClassNone;
+            take(slot, instance);
+        }
+        list.CheckCrc();
+        return filled;
     };
     in.RequireLayout(3);
-    ChunkReader slots = listAfter(2);  // The 2-D and the 3-D curves.
-    ChunkReader faces = listAfter(4);  // The vertices, edges, trims and loops.
-
+    constexpr int CurveLists = 2, SkippedLists = 4;  // 2-D and 3-D curves; vertices, edges, trims and loops
+    for (int list = 0; list < CurveLists; ++list) readSlots([](int, const Instance&) {});
     std::map<int, Nurbs3dm> surfaces;
-    for (int slot = 0, count = slots.Count(IntSize); slot < count && in.Good(); ++slot) {
-        if (slots.Read<std::int32_t>() == 0) continue;
-        Instance instance = ReadInstance(slots);
+    const std::vector<bool> filled = readSlots([&](int slot, Instance instance) {
         if (instance.Kind == ClassSurface) surfaces[slot] = ReadNurbs(instance.Data, ClassSurface);
-    }
+    });
+    for (int list = 0; list < SkippedLists; ++list) in.Next(ChunkAnonymous);
+    std::set<int> unused;
+    for (const auto& [slot, surface] : surfaces) unused.insert(slot);
 
-    for (int left = faces.Count(IntSize); left > 0 && in.Good(); --left) {
+    ChunkReader faces = in.Next(ChunkAnonymous);
+    faces.CheckCrc();
+    faces.RequireLayout(1);
+    for (int left = faces.Count(IntSize); left > 0 && faces.Good(); --left) {
         faces.Skip(IntSize);
         faces.Skip(std::int64_t{faces.Count(IntSize)} * IntSize);
-        const auto surface = surfaces.find(faces.Read<std::int32_t>());
+        const int index = faces.Read<std::int32_t>();
         faces.Skip(2 * IntSize);
+        // A face on a surface of another class is skipped with it, but a face on no surface is damage.
+        if (!faces.Require(index >= 0 && index < std::ssize(filled) && filled[index],
+                           "the 3DM file has a B-rep face without a surface"))
+            return;
+        unused.erase(index);
+        const auto surface = surfaces.find(index);
         if (surface == surfaces.end()) continue;
 
         // Faces may share a surface, and each gets a copy with a tessellation of its own. So a few bytes
@@ -315,6 +342,7 @@ void ArchiveReader::ReadBrep(ChunkReader in) {
         if (in.Require(FaceBudget >= 0, "the 3DM file repeats its surfaces too often"))
             Shapes.push_back(surface->second);
     }
+    faces.Require(unused.empty(), "the 3DM file has a B-rep surface that no face uses");
 }
 
 }  // namespace

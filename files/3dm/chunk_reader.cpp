@@ -16,6 +16,7 @@ ChunkReader::ChunkReader(ByteReader file) : ByteReader(file) {
     FileVersion = WideValues ? number / 10 : number;
     Require(FileVersion >= OldestVersion && FileVersion <= NewestVersion,
             Format("3DM version %d can't be read, only %d to %d", FileVersion, OldestVersion, NewestVersion));
+    Payload = Rest();
 }
 
 ChunkReader ChunkReader::Next() {
@@ -31,6 +32,10 @@ ChunkReader ChunkReader::Next(ChunkType type) {
 }
 
 ChunkReader ChunkReader::NextEvenIfCut() {
+    // The bytes since the last nested chunk are our own and count in our CRC, and this chunk's bytes do not.
+    const std::size_t position = Payload.size() - Rest().size();
+    OwnCrc = Crc(Payload.substr(OwnFrom, position - OwnFrom), OwnCrc);
+
     ChunkReader chunk = *this;
     chunk.Type = Read<std::uint32_t>();
     chunk.Value = WideValues ? Read<std::int64_t>() : Read<std::uint32_t>();
@@ -43,11 +48,17 @@ ChunkReader ChunkReader::NextEvenIfCut() {
     chunk.Cut = length > std::ssize(Rest());
     static_cast<ByteReader&>(chunk) = Part(chunk.Cut ? std::ssize(Rest()) : length - crcSize);
     chunk.Payload = chunk.Rest();
+    chunk.OwnCrc = 0;
+    chunk.OwnFrom = 0;
     if (crcSize > 0) Fields(chunk.StoredCrc);
+    OwnFrom = Payload.size() - Rest().size();
     return chunk;
 }
 
-void ChunkReader::CheckCrc() { Require(Crc(Payload) == StoredCrc, "the 3DM file has a wrong checksum"); }
+void ChunkReader::CheckCrc() {
+    // Whatever is still to come is our own too.
+    Require(Crc(Payload.substr(OwnFrom), OwnCrc) == StoredCrc, "the 3DM file has a wrong checksum");
+}
 
 int ChunkReader::Count(std::size_t itemSize) {
     const auto count = Read<std::int32_t>();

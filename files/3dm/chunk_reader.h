@@ -24,7 +24,8 @@ public:
     ChunkReader NextEvenIfCut();
     bool IsCut() const { return Cut; }
 
-    /// Fails if the CRC is wrong. Only for a payload that is known to have no nested chunk.
+    /// Fails if the CRC is wrong. That covers the payload without its nested chunks, so where there are any,
+    /// call it only after stepping over the last of them.
     void CheckCrc();
 
     /// Reads a layout version, and fails unless its major number is `major`.
@@ -40,4 +41,6 @@ private:
     bool Cut = false;
     std::string_view Payload;
     std::uint32_t StoredCrc = 0;
+    std::uint32_t OwnCrc = 0;  ///< Of the payload's own bytes before OwnFrom.
+    std::size_t OwnFrom = 0;   ///< Where the own bytes that OwnCrc lacks start, after the last nested chunk.
 };

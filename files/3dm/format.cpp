@@ -30,6 +30,7 @@ constexpr KnownClass KnownClasses[] = {
 }  // namespace
 
 Class3dm ClassOf(const Uuid& id) {
+    if (id == Uuid{}) return ClassNone;
     const auto known = std::ranges::find(KnownClasses, id, &KnownClass::Id);
     return known == std::end(KnownClasses) ? ClassOther : known->Kind;
 }

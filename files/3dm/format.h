@@ -72,7 +72,17 @@ struct Uuid {
 
 void UuidFields(auto& stream, auto& id) { stream.Fields(id.First, id.Middle, id.Last); }
 
-enum Class3dm { ClassOther, ClassCurve, ClassSurface, ClassPolyCurve, ClassBrep, ClassMaterial, ClassLayer };
+/// The all-zero id stands for no object at all.
+enum Class3dm {
+    ClassOther,
+    ClassNone,
+    ClassCurve,
+    ClassSurface,
+    ClassPolyCurve,
+    ClassBrep,
+    ClassMaterial,
+    ClassLayer
+};
 
 /// A class has had several ids over the years, and files of every version use the old ones.
 Class3dm ClassOf(const Uuid& id);

@@ -105,6 +105,8 @@ FileResult ON_IO::read(const std::string& path, Object_Manager* scene, MaterialL
                                                       : CreateSurface(geometry, scene, attributes, map);
         if (!created) return created;
     }
+    // A file of meshes, say, is read whole and yet brings no object.
+    if (result && archive.Objects.empty()) return Failure("the 3DM file holds no NURBS curves or surfaces");
     return result;
 }
 

@@ -15,7 +15,9 @@ public:
     /// Saves every object in world coordinates. A scene without objects writes no file, and fails. The note
     /// counts the points of weight 0, whose places the file loses.
     static FileResult write(const std::string& path, Object_Manager* scene, MaterialList* materials);
-    /// Adds the file's materials, under new ids, and its untrimmed NURBS curves and surfaces.
+    /// Adds the file's materials, under new ids, and its untrimmed NURBS curves and surfaces. Fails at the
+    /// first damage, keeping the whole records before it, and also if the file holds no such curve or
+    /// surface.
     static FileResult read(const std::string& path, Object_Manager* scene, MaterialList* materials);
 
     /// Each adds one object whose position is the middle of its net, or fails and adds nothing.

@@ -81,6 +81,40 @@ TEST_F(Exchange3dm, FilesOfEveryVersionLoadAsOpenNurbsEvaluatesThem) {
     }
 }
 
+TEST_F(Exchange3dm, OneByteChangedInABrepsSurfaceStopsTheLoadThereAsItStopsOpenNurbs) {
+    // A real version-2 file, cut down to two spheres, each a B-rep of one face. Its surfaces lie bare in the
+    // B-rep's data, and only the B-rep's checksum covers them.
+    const std::string fixture = std::string(FIXTURES_FOLDER) + "/two_spheres.3dm";
+    const PeerModel model = PeerRead3dm(fixture);
+    ASSERT_EQ(model.Objects.size(), 2u);
+    Scene whole;
+    ASSERT_THAT(whole.Open(fixture, File3DM), Succeeds());
+    ExpectSameObjects(whole, model);
+
+    // The sign of the z of a control point of the second sphere.
+    constexpr int AtSecondSurfacePoint = 7231;
+    std::string bytes = FileContents(fixture);
+    bytes[AtSecondSurfacePoint] ^= '\x80';
+    WriteFile(Path, bytes);
+    EXPECT_ANY_THROW(PeerRead3dm(Path));
+    Scene damaged;
+    EXPECT_THAT(damaged.Open(Path, File3DM),
+                FailsWith("only 1 object came in: the 3DM file has a wrong checksum"));
+    ExpectSameObjects(damaged, {.Objects = {model.Objects.front()}});
+}
+
+TEST_F(Exchange3dm, AFileOfNothingButMeshesAnnotationsAndSubDsSaysThatOnlyItsMaterialsCameIn) {
+    for (int version = 2; version <= 8; ++version) {
+        SCOPED_TRACE(version);
+        PeerWrite3dm(Path, version, "mesh dot subd");
+        Scene scene;
+        EXPECT_THAT(scene.Open(Path, File3DM),
+                    FailsWith("only 2 materials came in: the 3DM file holds no NURBS curves or surfaces"));
+        EXPECT_EQ(scene.ObjNum(), 0);
+        EXPECT_EQ(scene.Palette.Name(1), "Copper");
+    }
+}
+
 TEST_F(Exchange3dm, ASingleRowIsSavedAsACurveAlongV) {
     Scene scene;
     const int id = scene.CreatePrimitive(PrimitiveSurface);

@@ -9,42 +9,74 @@ namespace {
 
 using Reader3dm = FormatTest<File3DM>;
 
-std::string Repeated(const std::string& bytes, int times) {
-    std::string all;
-    while (times-- > 0) all += bytes;
+/// Bytes laid out by hand, and those of them that the CRC of the chunk around them covers: all but the nested
+/// chunks.
+struct Laid {
+    std::string Bytes, Own;
+};
+
+Laid Lay(const auto&... items) {
+    Laid laid;
+    const auto add = [&]<class Item>(const Item& item) {
+        if constexpr (std::is_same_v<Item, Laid>) {
+            laid.Bytes += item.Bytes;
+            laid.Own += item.Own;
+        } else {
+            const std::string bytes = Packed(item);
+            laid.Bytes += bytes;
+            laid.Own += bytes;
+        }
+    };
+    (add(items), ...);
+    return laid;
+}
+
+Laid operator+(const Laid& first, const Laid& second) { return Lay(first, second); }
+
+Laid Repeated(const auto& item, int times) {
+    const Laid one = Lay(item);
+    Laid all;
+    for (; times > 0; --times) {
+        all.Bytes += one.Bytes;
+        all.Own += one.Own;
+    }
     return all;
 }
 
-std::string Chunk(std::uint32_t type, const auto&... items) {
-    std::string payload = Packed(items...);
-    if (type & ChunkHasCrc) payload += Packed(Crc(payload));
-    return Packed(type, int(payload.size()), payload);
+Laid Chunk(std::uint32_t type, const auto&... items) {
+    Laid payload = Lay(items...);
+    if (type & ChunkHasCrc) payload.Bytes += Packed(Crc(payload.Own));
+    return {Packed(type, int(payload.Bytes.size()), payload.Bytes), ""};
 }
 
-std::string Short(std::uint32_t type, int value = 0) { return Packed(type, value); }
+/// A chunk that has been patched.
+Laid AsChunk(std::string bytes) { return {std::move(bytes), ""}; }
 
-std::string Instance(Class3dm kind, const auto&... data) {
+Laid Short(std::uint32_t type, int value = 0) { return {Packed(type, value), ""}; }
+
+Laid Instance(Class3dm kind, const auto&... data) {
     const Uuid id = IdOf(kind);
     return Chunk(ChunkClass, Chunk(ChunkClassId, std::string(reinterpret_cast<const char*>(&id), sizeof id)),
                  Chunk(ChunkClassData, data...), Short(ChunkEndOfClass));
 }
 
-std::string Record(const std::string& instance) {
+Laid Record(const Laid& instance) {
     return Chunk(ChunkObjectRecord, Short(ChunkObjectType), instance, Short(ChunkEndOfObject));
 }
 
-std::string File(const std::string& records, int library = 200101100) {
-    const std::string end = Short(ChunkEndOfTable);
-    return Packed("3D Geometry File Format        2", Chunk(ChunkComment, "by hand"),
-                  Chunk(ChunkPropertiesTable, Short(ChunkLibraryVersion, library), end),
-                  Chunk(ChunkSettingsTable, end), Chunk(ChunkObjectTable, records, end),
-                  Chunk(ChunkEndMark, 0));
+std::string File(const Laid& records, int library = 200101100) {
+    const Laid end = Short(ChunkEndOfTable);
+    return Lay("3D Geometry File Format        2", Chunk(ChunkComment, "by hand"),
+               Chunk(ChunkPropertiesTable, Short(ChunkLibraryVersion, library), end),
+               Chunk(ChunkSettingsTable, end), Chunk(ChunkObjectTable, records, end), Chunk(ChunkEndMark, 0))
+        .Bytes;
 }
 
 /// Two unused integers and a bounding box.
 const std::string Unused(56, '\0');
 
-// The data of a rational straight line, with the offsets of its fields, and of a flat patch.
+// The data of a rational straight line, with the offsets of its fields, and of a flat patch, with the offset
+// of the first of the two places where its width is.
 const std::string Line = Packed(Layout1_0, 3, 1, 2, 2, Unused, 2, 0., 1., 2, 1., 2., 3., 1., 4., 5., 6., 1.);
 constexpr int AtDimension = 1, AtOrder = 9, AtCount = 13, AtKnots = 73, AtVertices = 93, AtWeight = 121;
 
@@ -52,32 +84,47 @@ std::string Patch(double width) {
     const std::string knots = Packed(2, 0., 1.);
     return Packed(Layout1_0, 2, 0, 2, 2, 2, 2, Unused, knots, knots, 4, 0., 0., 0., 1., width, 0., width, 1.);
 }
+constexpr int AtWidth = 157;
 
-std::string PolyCurve(const std::string& segment, int times = 1) {
-    return Packed(Layout1_0, times, Unused, 0, Repeated(segment, times));
+Laid PolyCurve(const Laid& segment, int times = 1) {
+    return Lay(Layout1_0, times, Unused, 0, Repeated(segment, times));
 }
 
-std::string Nested(int depth) {
+Laid Nested(int depth) {
     return depth == 0 ? Instance(ClassCurve, Line) : Instance(ClassPolyCurve, PolyCurve(Nested(depth - 1)));
 }
 
-/// Its surfaces are a patch of width 2, an empty slot and a patch of width 4.
-std::string Brep(const std::vector<int>& surfaceOfEachFace) {
+/// A value of a class that we don't read.
+Laid Other() {
+    return Chunk(ChunkClass, Chunk(ChunkClassId, std::string(UuidSize, '\x11')), Chunk(ChunkClassData, 0),
+                 Short(ChunkEndOfClass));
+}
+
+/// What stands for no object at all.
+Laid None() { return Chunk(ChunkClass, Chunk(ChunkClassId, std::string(UuidSize, '\0'))); }
+
+/// Its 2-D and its 3-D curves are a line each. Its surfaces are a patch of width 2, an empty slot, a patch of
+/// width 4, a surface of another class and no object.
+Laid Brep(const std::vector<int>& surfaceOfEachFace) {
     std::string faces = Packed(Layout1_0, int(surfaceOfEachFace.size()));
     for (int surface : surfaceOfEachFace) faces += Packed(0, 1, 0, surface, 0, 0);
-    const std::string surfaces =
-        Packed(Layout1_0, 3, 1, Instance(ClassSurface, Patch(2)), 0, 1, Instance(ClassSurface, Patch(4)));
-    const std::string skipped = Chunk(ChunkAnonymous, Layout1_0, 0);
-    return Instance(ClassBrep, '\x30', Repeated(skipped, 2), Chunk(ChunkAnonymous, surfaces),
+    const Laid curves = Chunk(ChunkAnonymous, Layout1_0, 1, 1, Instance(ClassCurve, Line));
+    const Laid surfaces = Lay(Layout1_0, 5, 1, Instance(ClassSurface, Patch(2)), 0, 1,
+                              Instance(ClassSurface, Patch(4)), 1, Other(), 1, None());
+    const Laid skipped = Chunk(ChunkAnonymous, Layout1_0, 0);
+    return Instance(ClassBrep, '\x30', Repeated(curves, 2), Chunk(ChunkAnonymous, surfaces),
                     Repeated(skipped, 4), Chunk(ChunkAnonymous, faces));
 }
 
+/// The old layout: three edge curves of two segments each, and two faces on patches of widths 6 and 8.
+Laid OldBrep() {
+    const Laid curves = Repeated(PolyCurve(Instance(ClassCurve, Line), 2), 3);
+    return Instance(ClassBrep, '\x20', 2, 1, 2, 2, Unused.substr(4), curves, Patch(6), Patch(8));
+}
+
 TEST_F(Reader3dm, EachFaceOfABrepGetsItsOwnSurfaceInEitherLayout) {
-    const std::string curves = Repeated(PolyCurve(Instance(ClassCurve, Line), 2), 3);
-    const std::string old =
-        Instance(ClassBrep, '\x20', 2, 1, 2, 2, Unused.substr(4), curves, Patch(6), Patch(8));
     Scene scene;
-    ASSERT_THAT(Load(scene, File(Record(Brep({2, 1, 0, 3, -1, 2})) + Record(old))), Succeeds());
+    ASSERT_THAT(Load(scene, File(Record(Brep({2, 0, 3, 2})) + Record(OldBrep()))), Succeeds());
     std::vector<double> halfWidths;
     for (int id : scene.GetIDS()) halfWidths.push_back(scene.GetCOR(id).x);
     EXPECT_THAT(halfWidths, ElementsAre(4, 3, 2, 1, 2));
@@ -86,7 +133,7 @@ TEST_F(Reader3dm, EachFaceOfABrepGetsItsOwnSurfaceInEitherLayout) {
 TEST_F(Reader3dm, OnlyOldLibrariesMeanANestedPolyCurveAsItsSegments) {
     Scene old, recent;
     EXPECT_THAT(Load(old, File(Record(Nested(3)), 200304079)), Succeeds());
-    EXPECT_THAT(Load(recent, File(Record(Nested(3)), 200304080)), Succeeds());
+    EXPECT_THAT(Load(recent, File(Record(Nested(3)), 200304080)), FailsWith("no NURBS curves or surfaces"));
     EXPECT_EQ(old.ObjNum(), 1);
     EXPECT_EQ(recent.ObjNum(), 0);
 }
@@ -125,6 +172,25 @@ TEST_F(Reader3dm, NamesAreOneLineAndAnUnnamedMaterialIsNumbered) {
     EXPECT_EQ(scene.GetName(1), "pipe2");
 }
 
+TEST_F(Reader3dm, AFileOfMaterialsAloneSaysThatNoObjectCameInAndADamagedOneThatNothingDid) {
+    FileResult result;
+    ByteWriter file(result);
+    WriteArchive(file, {{{0, "clay"}}, {}}, "");
+    Scene scene;
+    EXPECT_THAT(Load(scene, file.Written()),
+                FailsWith("only 1 material came in: the 3DM file holds no NURBS curves or surfaces"));
+    EXPECT_EQ(scene.Palette.Name(1), "clay");
+
+    // The record of the material holds nothing but chunks, and so has a checksum of 0.
+    const std::string bytes(file.Written());
+    const std::size_t record = bytes.find(Packed(ChunkMaterialRecord));
+    std::uint32_t length;
+    std::memcpy(&length, bytes.data() + record + sizeof length, sizeof length);
+    Scene none;
+    EXPECT_THAT(Load(none, Patched(bytes, record + sizeof length + length, 1)), FailsWith("checksum"));
+    EXPECT_FALSE(none.Palette.Contains(1));
+}
+
 TEST_F(Reader3dm, OtherVersionsAndOtherFilesAreRefused) {
     const std::string file = File(Record(Nested(0)));
     Scene scene;
@@ -139,15 +205,35 @@ TEST_F(Reader3dm, DamageInsideATableFailsAndOnlyTheWholeObjectsBeforeItStay) {
         return Record(Instance(ClassCurve, Patched(Line, offset, items...)));
     };
     constexpr int HighOrder = 10'000;
-    const std::string steep =
-        Packed(Layout1_0, 1, 0, HighOrder, HighOrder, Unused, 2 * HighOrder - 2,
-               Repeated(Packed(0.), 2 * HighOrder - 2), HighOrder, Repeated(Packed(0.), HighOrder));
-    const std::string good = Record(Nested(0));
-    const std::pair<std::string, const char*> cases[] = {
-        {Patched(good, good.find(Line) + AtWeight, 2.), "checksum"},
-        {Patched(good, 0, 0x20008071), "damaged"},
-        {Patched(good, 4, -1), "damaged"},
-        {Patched(good, 4, 2), "damaged"},
+    const Laid steep =
+        Lay(Layout1_0, 1, 0, HighOrder, HighOrder, Unused, 2 * HighOrder - 2,
+            Repeated(Packed(0.), 2 * HighOrder - 2), HighOrder, Repeated(Packed(0.), HighOrder));
+    const Laid good = Record(Nested(0)), brep = Record(Brep({0, 2})), old = Record(OldBrep()),
+               polyCurve = Record(Instance(ClassPolyCurve, PolyCurve(Nested(0), 2)));
+    const auto changed = [](const Laid& record, std::size_t offset, const auto&... items) {
+        return AsChunk(Patched(record.Bytes, offset, items...));
+    };
+    const std::pair<Laid, const char*> cases[] = {
+        // Checksums of chunks that hold others.
+        {changed(good, good.Bytes.size() - sizeof(std::uint32_t), 1), "checksum"},
+        {changed(polyCurve, polyCurve.Bytes.find(Unused), 1.), "checksum"},
+        {changed(brep, brep.Bytes.find(Line) + AtWeight, 2.), "checksum"},
+        {changed(brep, brep.Bytes.rfind(Packed(2, 0, 0)) + 4, 1), "checksum"},
+        {changed(old, old.Bytes.find(Line) + AtWeight, 2.), "checksum"},
+        {changed(old, old.Bytes.find(Patch(8)) + AtWidth, 9.), "checksum"},
+        // B-reps and poly-curves whose parts don't fit.
+        {Record(Brep({0, 1, 2})), "face without a surface"},
+        {Record(Brep({0, 4, 2})), "face without a surface"},
+        {Record(Brep({0, 5, 2})), "face without a surface"},
+        {Record(Brep({-1, 0, 2})), "face without a surface"},
+        {Record(Brep({0, 3})), "surface that no face uses"},
+        {Record(Instance(ClassPolyCurve, Lay(Layout1_0, 2, Unused, 0, Nested(0), None()))),
+         "segment missing"},
+        // Other damage.
+        {AsChunk(Patched(good.Bytes, good.Bytes.find(Line) + AtWeight, 2.)), "checksum"},
+        {AsChunk(Patched(good.Bytes, 0, 0x20008071)), "damaged"},
+        {AsChunk(Patched(good.Bytes, 4, -1)), "damaged"},
+        {AsChunk(Patched(good.Bytes, 4, 2)), "damaged"},
         {Short(ChunkEndOfTable), "damaged"},
         {lineWith(AtDimension, 0), "damaged"},
         {lineWith(AtDimension, INT_MAX), "damaged"},
@@ -160,7 +246,7 @@ TEST_F(Reader3dm, DamageInsideATableFailsAndOnlyTheWholeObjectsBeforeItStay) {
         {lineWith(AtVertices + 4, 1e300), "finite"},
         {lineWith(AtWeight, 1e-300), "finite"},
         {lineWith(AtWeight, 0.), "finite"},
-        {Record(Instance(ClassPolyCurve, Patched(PolyCurve(Nested(0), 2), 1, 3))), "damaged"},
+        {Record(Instance(ClassPolyCurve, Lay(Layout1_0, 3, Unused, 0, Repeated(Nested(0), 2)))), "damaged"},
         {Record(Nested(1000)), "too deeply"},
         {Record(Brep(std::vector(20'000, 0))), "too often"},
         {Record(Instance(ClassCurve, steep)), "too high"},
@@ -168,18 +254,21 @@ TEST_F(Reader3dm, DamageInsideATableFailsAndOnlyTheWholeObjectsBeforeItStay) {
     for (int row = 0; const auto& [record, reason] : cases) {
         SCOPED_TRACE(row++);
         Scene scene;
-        EXPECT_THAT(Load(scene, File(good + record + good)), FailsWith(reason));
+        const FileResult result = Load(scene, File(good + record + good));
+        EXPECT_THAT(result, FailsWith(reason));
+        EXPECT_THAT(result, FailsWith("only 1 object came in: "));
         EXPECT_THAT(scene.GetIDS(), ElementsAre(1));
     }
 }
 
 TEST_F(Reader3dm, EveryPrefixFailsAndKeepsItsWholeRecords) {
-    const std::string record = Record(Nested(1)), file = File(record + record);
-    const std::size_t firstEnd = file.find(record) + record.size();
+    const Laid record = Record(Nested(1));
+    const std::string file = File(record + record);
+    const std::size_t firstEnd = file.find(record.Bytes) + record.Bytes.size();
     for (std::size_t size = 0; size < file.size(); ++size) {
         Scene scene;
         EXPECT_FALSE(Load(scene, file.substr(0, size))) << size;
-        EXPECT_EQ(scene.ObjNum(), (size >= firstEnd) + (size >= firstEnd + record.size())) << size;
+        EXPECT_EQ(scene.ObjNum(), (size >= firstEnd) + (size >= firstEnd + record.Bytes.size())) << size;
     }
 }
 

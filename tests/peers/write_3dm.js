@@ -39,6 +39,14 @@ function sampleShapes(rh) {
         },
         box: () => rh.Brep.createFromBoundingBox(new rh.BoundingBox([0, 0, 0], [1, 2, 3])),
         face: () => rh.Brep.createFromSurface(sphere()),
+        mesh: () => {
+            const mesh = new rh.Mesh();
+            for (const [x, y] of [[0, 0], [1, 0], [0, 1]]) mesh.vertices().add(x, y, 0);
+            mesh.faces().addTriFace(0, 1, 2);
+            return mesh;
+        },
+        dot: () => new rh.TextDot('note', [1, 2, 3]),
+        subd: () => new rh.SubD(),
     };
 }
 
@@ -55,6 +63,8 @@ require('rhino3dm')().then((rh) => {
 
     Object.entries(sampleShapes(rh)).forEach(([name, make], i) => {
         if (wanted.length > 0 && !wanted.includes(name)) return;
+        // Before version 6, openNURBS writes a SubD into a file that it can't read back.
+        if (name === 'subd' && Number(version) < 6) return;
         const attributes = new rh.ObjectAttributes();
         attributes.name = name;
         attributes.materialSource = rh.ObjectMaterialSource.MaterialFromObject;

@@ -4,6 +4,7 @@
 #include <set>
 #include <tuple>
 
+#include "files/3dm/archive.h"
 #include "platform/format.h"
 #include "shell/panes/file_manager.h"
 #include "tests/shell/shell_fixture.h"
@@ -222,6 +223,48 @@ TEST_F(FileManager, AFailureKeepsThePaneOpenAndSaysWhy) {
         EXPECT_FALSE(aboveInput() == blank);
         Press("Cancel");
         EXPECT_EQ(Panes(PaneModelView).size(), 1u);
+    }
+}
+
+TEST_F(FileManager, ALoadThatBringsInLessThanTheFileHoldsStaysOpenAndSaysWhatCameIn) {
+    // A real file of two B-reps with a byte of the second one's surface changed, and a file of a material
+    // alone.
+    std::string damaged = FileContents(std::string(FIXTURES_FOLDER) + "/two_spheres.3dm");
+    damaged[7231] ^= '\x80';
+    WriteFile(Folder / "damaged", damaged);
+    FileResult written;
+    ByteWriter materials(written);
+    WriteArchive(materials, {{{0, "clay"}}, {}}, "");
+    WriteFile(Folder / "materials", materials.Written());
+
+    const struct {
+        const char* Name;
+        int Objects, Materials;
+        std::string Reason;
+    } loads[] = {
+        {"damaged", 1, 0, "only 1 object came in: the 3DM file has a wrong checksum"},
+        {"materials", 0, 1, "only 1 material came in: the 3DM file holds no NURBS curves or surfaces"}};
+    const auto materialCount = [&] {
+        int count = 0;
+        for (int id = 0, more = Wm.Materials.GetHead(id); more; more = Wm.Materials.GetNext(id)) ++count;
+        return count;
+    };
+    for (const auto& [name, objects, materials, reason] : loads) {
+        SCOPED_TRACE(name);
+        const int objectsBefore = Scene.ObjNum(), materialsBefore = materialCount();
+        KeyAt(InView, SDLK_F1);
+        Press("3dm");
+        Append(name);
+        testing::internal::CaptureStderr();
+        Press("Load File");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "Can't load " + (Folder / name) + ": " + reason + "\n");
+        ASSERT_EQ(Panes(PaneFileManager).size(), 1u);
+        EXPECT_THAT("Can't load: " + reason, StartsWith(Files().Message->Text));
+        EXPECT_GT(Files().Message->Text.size(), sizeof "Can't load: only 1 ");
+        EXPECT_EQ(Scene.ObjNum(), objectsBefore + objects);
+        EXPECT_EQ(materialCount(), materialsBefore + materials);
+        Press("Cancel");
     }
 }
 
