@@ -100,7 +100,9 @@ TEST_F(Exchange3dm, OneByteChangedInABrepsSurfaceStopsTheLoadThereAsItStopsOpenN
     Scene damaged;
     EXPECT_THAT(damaged.Open(Path, File3DM),
                 FailsWith("only 1 object came in: the 3DM file has a wrong checksum"));
-    ExpectSameObjects(damaged, {.Objects = {model.Objects.front()}});
+    PeerModel first = model;
+    first.Objects.resize(1);
+    ExpectSameObjects(damaged, first);
 }
 
 TEST_F(Exchange3dm, AFileOfNothingButMeshesAnnotationsAndSubDsSaysThatOnlyItsMaterialsCameIn) {

@@ -178,8 +178,10 @@ TEST_F(Transforms, RotateAndSizeSnapWhileCtrlIsHeldWhateverCameBetween) {
                 Pointer = from;
                 keys(key);
                 Move({from, {17, 333}, to});
-                if (key == SDLK_r) EXPECT_NEAR(Scene.GetROT(ID, AxisZ), degrees, 1e-4);
-                if (key == SDLK_s) EXPECT_THAT(Scene.GetSIZ(ID), IsNear(factor * Point3d{1, 2, 3}, Exact));
+                if (key == SDLK_r)
+                    EXPECT_NEAR(Scene.GetROT(ID, AxisZ), degrees, 1e-4);
+                else
+                    EXPECT_THAT(Scene.GetSIZ(ID), IsNear(factor * Point3d{1, 2, 3}, Exact));
                 Escape();
             }
         }
