@@ -90,6 +90,7 @@ TEST_F(Input, APaneIsDrawnTwiceAndThenNothingIs) {
 
 TEST_F(Input, AGrabShowsItsPlaceHoldsTheKeysAndCanBeCancelled) {
     const int id = Add(PrimitiveSphere);
+    KeyDown(SDLK_LCTRL);
     KeyAt(ViewCenter, SDLK_g, KMOD_LCTRL);
     Move(ViewCenter);
     for (int pass = 0; pass < 4; ++pass) Move(PanButton);  // where the view has nothing to redraw

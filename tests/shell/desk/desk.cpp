@@ -1,6 +1,7 @@
 #include "tests/shell/desk/desk.h"
 
 #include <stdexcept>
+#include <vector>
 
 #include "platform/key_table.h"
 #include "shell/panes/model_view_pane.h"
@@ -83,8 +84,13 @@ void Desk::KeyDown(SDLKey key, int modifiers, Uint16 character) {
 void Desk::KeyUp(SDLKey key) { Send({.key = {SDL_KEYUP, 0, SDL_RELEASED, {0, key, KMOD_NONE, 0}}}); }
 
 void Desk::Key(SDLKey key, int modifiers, Uint16 character) {
+    // The modifiers of the chord that were not held before are let go with it.
+    std::vector<SDLKey> chord;
+    for (const auto& [modifier, bit] : KeyTable::Modifiers)
+        if (modifiers & bit && !KeyTable::Down(modifier)) chord.push_back(modifier);
     KeyDown(key, modifiers, character);
     KeyUp(key);
+    for (SDLKey modifier : chord) KeyUp(modifier);
 }
 
 void Desk::Type(std::string_view text) {

@@ -51,6 +51,8 @@ public:
     void Drag(Spot from, Spot to, int button = SDL_BUTTON_LEFT);
     void KeyDown(SDLKey key, int modifiers = KMOD_NONE, Uint16 character = 0);
     void KeyUp(SDLKey key);
+    /// Presses and lets go of a key, and then of the modifiers of the mask that were not held already, as a
+    /// chord is typed.
     void Key(SDLKey key, int modifiers = KMOD_NONE, Uint16 character = 0);
     void Type(std::string_view text);
     void Resize(int width, int height);
