@@ -69,6 +69,8 @@ public:
     /// the scene otherwise than before, the pointer takes hold of the object anew, where both are now.
     const TransformAnchor& BeginStep(const ViewPointer& step);
     void EndStep();
+    /// What the last step measured from, and in which view.
+    const TransformAnchor& StepAnchor() const { return Anchor; }
 
     /// Ends it, and keeps the result.
     void Finish();

@@ -99,9 +99,11 @@ std::optional<Point3d> Grabbed(const Object_Manager& scene) {
 }
 
 /// How many pixels of a view a world unit spans across the line of sight at the view centre, where a grab
-/// moves the object.
-double PixelsPerUnit(const ModelView& view, float fieldOfView) {
-    return view.Height / (2 * std::abs(view.Distance) * std::tan(PlexaraMath::DtoR(fieldOfView) / 2));
+/// moves the object: half the view's height over the clip-space half-height there.
+double PixelsPerUnit(const ViewMapping& view) {
+    const Point3d eye = view.WorldToEye * view.Center;
+    const double w = view.Projection.At(3, 2) * eye.z + view.Projection.At(3, 3);
+    return view.Area.H / 2.0 * view.Projection.At(1, 1) / w;
 }
 
 /// The open popup's box where it is shown, with its id so that another in the same place is told apart.
@@ -242,14 +244,13 @@ void EventCheck::FollowGrab(PWM& wm, const std::function<void()>& handle) {
     }
     if (!GrabbedAt) return;
 
-    // The step moves the object across the line of sight by as much as the pointer has moved in the view
-    // that takes it.
+    // The step moves the object across the line of sight by as much as the pointer has moved, as the view
+    // where the transform began measures it, wherever the pointer is now.
     const Spot key = *std::exchange(GrabbedAt, std::nullopt);
     const std::optional<Point3d> to = Grabbed(wm.Scene);
-    const auto* pane = dynamic_cast<const PWM_ModelView*>(wm.Receiver(Pointer.X, Pointer.Y));
-    if (!from || !to || !pane) return;
+    if (!from || !to) return;
     ++Log.Visits["grab"];
-    const double scale = PixelsPerUnit(pane->View, wm.Scene.FieldOfView);
+    const double scale = PixelsPerUnit(transform.StepAnchor().View);
     const double pointer = std::hypot(Pointer.X - key.X, Pointer.Y - key.Y);
     const double snap = KeyTable::CtrlKey() || KeyTable::CtrlInMask() ? SnapSlack * scale : 0;
     EXPECT_LE(Norm(*to - *from) * scale, pointer + PixelSlack + snap)
