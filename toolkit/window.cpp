@@ -185,9 +185,12 @@ void PTK_Window::DrawWidget(PTK_Base& widget) {
     widget.Draw();
     if (--widget.Redraw == 0) Report(widget, MaskDrawn, ReasonDrawn);
 
-    // The widget has just painted over whatever lies on it.
+    // The widget has just painted over whatever lies on it, which is drawn again as often as the widget is
+    // still due to be. Not more often: a widget that lets what is beneath show, such as a caption, would
+    // darken if it were drawn again over itself.
     for (const auto& other : Widgets)
-        if (other->Layer > widget.Layer && PGUtils::BoxInside(Placed(*other), place)) other->MarkDirty();
+        if (other->Layer > widget.Layer && PGUtils::BoxInside(Placed(*other), place))
+            other->Redraw = std::max(other->Redraw, widget.Redraw + 1);
 }
 
 void PTK_Window::Handle(const PTK_Event& event) {

@@ -59,6 +59,21 @@ TEST_F(WidgetWindow, AWidgetIsRedrawnWithTheOneThatItLiesOn) {
     EXPECT_EQ(picture.At(105, 60), box->Color);
 }
 
+TEST_F(WidgetWindow, ACaptionIsDrawnAsOftenAsWhatItLiesOnAndNoMore) {
+    auto* plate = Add<PTK_Label>({10, 10, 200, 40});
+    plate->Bevel = true;
+    auto* caption = Add<PTK_Label>({20, 20, 150, 20});
+    caption->Layer = 1;
+    caption->Text = "Twist Surface:";
+    for (int frames = 1; frames <= 4; ++frames) {
+        SCOPED_TRACE(frames);
+        plate->MarkDirty();
+        for (int k = 0; k < frames; ++k) Frame();
+        const Picture shown = Picture::Read();
+        EXPECT_TRUE(shown == FullFrame()) << "the caption is drawn again over itself";
+    }
+}
+
 TEST_F(WidgetWindow, ContainersMoveAndHideTheirWidgets) {
     PTK_Container page{.DX = 100, .DY = 20}, inner{.DX = 5, .DY = 7, .Parent = &page};
     auto* button = Add<PTK_Button>({1, 2, 30, 20}, MaskPress);
