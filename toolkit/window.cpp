@@ -236,7 +236,7 @@ void PTK_Window::Pan(const PTK_Event& event) {
         const Rect content = GenerateActWBB();
         PanX = Panned(PanX, event.X - LastX, content.X, content.Right(), W);
         PanY = Panned(PanY, event.Y - LastY, content.Y, content.Bottom(), H);
-        Clear = 1;
+        Clear = PTK_Base::BothBuffers;  // as often as every widget is drawn
         UpdateAll();
     } else if (event.Type == EventKey) {
         return;

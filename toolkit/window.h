@@ -15,7 +15,9 @@ class PTK_Window {
 public:
     PTK_Text Font;
     std::deque<std::unique_ptr<PTK_Base>> Widgets;  ///< Newest first.
-    int Clear = 1;                                  ///< How many more draws begin by clearing the background.
+    /// How many more draws begin by clearing the background. As many as every widget is due to be drawn, at
+    /// first, so that what is drawn over the background alone, such as a caption, isn't drawn over itself.
+    int Clear = PTK_Base::BothBuffers;
     int W = 1, H = 1;
     int PanX = 0, PanY = 0;  ///< Added to the position of every widget that isn't fixed.
 

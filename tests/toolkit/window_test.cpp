@@ -59,18 +59,41 @@ TEST_F(WidgetWindow, AWidgetIsRedrawnWithTheOneThatItLiesOn) {
     EXPECT_EQ(picture.At(105, 60), box->Color);
 }
 
-TEST_F(WidgetWindow, ACaptionIsDrawnAsOftenAsWhatItLiesOnAndNoMore) {
+TEST_F(WidgetWindow, ACaptionIsNeverDrawnAgainOverItself) {
     auto* plate = Add<PTK_Label>({10, 10, 200, 40});
     plate->Bevel = true;
-    auto* caption = Add<PTK_Label>({20, 20, 150, 20});
-    caption->Layer = 1;
-    caption->Text = "Twist Surface:";
-    for (int frames = 1; frames <= 4; ++frames) {
-        SCOPED_TRACE(frames);
-        plate->MarkDirty();
-        for (int k = 0; k < frames; ++k) Frame();
+    auto* onPlate = Add<PTK_Label>({20, 20, 150, 20});
+    onPlate->Layer = 1;
+    auto* onBackground = Add<PTK_Label>({20, 100, 150, 20});
+    onPlate->Text = onBackground->Text = "Twist Surface:";
+    const struct {
+        const char* Road;
+        std::function<void()> Take;
+    } roads[] = {
+        {"the first frames", [] {}},
+        {"the plate redrawn", [&] { plate->MarkDirty(); }},
+        {"a pan",
+         [&] {
+             PressKey(SDLK_LALT);
+             Press(300, 200);
+             Move(310, 205);
+             Release(310, 205);
+             PressKey(SDLK_UNKNOWN);
+         }},
+    };
+    // As a pane is drawn anew: everything, on a fresh background, as often as every widget is due.
+    const auto redrawn = [&] {
+        Window.Clear = PTK_Base::BothBuffers;
+        Window.UpdateAll();
+        Frame();
+        return Frame();
+    };
+    for (const auto& [road, take] : roads) {
+        SCOPED_TRACE(road);
+        take();
+        for (int k = 0; k < 4; ++k) Frame();
         const Picture shown = Picture::Read();
-        EXPECT_TRUE(shown == FullFrame()) << "the caption is drawn again over itself";
+        EXPECT_TRUE(shown == redrawn()) << "a caption is drawn again over itself";
     }
 }
 
