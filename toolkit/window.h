@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "toolkit/base.h"
@@ -62,7 +63,8 @@ public:
     static PTK_Glyphic GlyphicRAW(const std::uint8_t* rgba, int w, int h, PTK_Filter filter);
 
 private:
-    void DrawWidget(PTK_Base& widget);
+    /// `later` are the widgets drawn after it, from the lowest layer up.
+    void DrawWidget(PTK_Base& widget, std::span<PTK_Base* const> later);
     /// Anchors and stretches the widgets to the window, or to the smallest size that keeps them apart.
     void LayOut();
     void Offer(const PTK_Event& event);

@@ -56,7 +56,7 @@ TEST_F(WidgetWindow, AWidgetIsRedrawnWithTheOneThatItLiesOn) {
     box->MarkDirty();
     const Picture picture = Frame();
     EXPECT_EQ(picture.At(20, 20), Grey(1));
-    EXPECT_EQ(picture.At(105, 60), box->Color);
+    EXPECT_EQ(picture.At(105, 60), Grey(1)) << "one that lies partly on it stays on top too";
 }
 
 TEST_F(WidgetWindow, ACaptionIsNeverDrawnAgainOverItself) {
