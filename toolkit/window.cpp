@@ -191,7 +191,7 @@ void PTK_Window::DrawWidget(PTK_Base& widget, std::span<PTK_Base* const> later) 
     // are drawn. Not more often: a widget that lets what is beneath show, such as a caption, would darken if
     // it were drawn again over itself.
     for (PTK_Base* other : later)
-        if (PGUtils::Overlap(Placed(*other), place))
+        if (IsShown(*other) && PGUtils::Overlap(Placed(*other), place))
             other->Redraw = std::max(other->Redraw, widget.Redraw + 1);
 }
 
