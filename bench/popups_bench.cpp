@@ -28,6 +28,8 @@ void FirstFrame(benchmark::State& state, const Opener& open) {
     RetainedFrame::SwapBuffers = SDL_GL_SwapBuffers;
     for (int k = 0; k < 3; ++k) desk.Scene.CurrentID = desk.Scene.CreatePrimitive(PrimitiveTorus);
     for (int id : desk.Scene.GetIDS()) desk.Scene.Active(id, true);
+    // Two edges, for the blend.
+    for (int k = 0; k < 2; ++k) desk.Scene.Edge(desk.Scene.GetIDS()[k], EdgeFirstRow, true);
     // A boundary row, for the extrusion to have something to act on.
     for (int point = 1; point <= desk.Scene.Length(desk.Scene.CurrentID, DirV); ++point)
         desk.Scene.UpdateACT(desk.Scene.CurrentID, point, true);

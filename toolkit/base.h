@@ -43,6 +43,8 @@ class PTK_Base {
 public:
     /// A change is drawn this many times, once into each buffer of the screen.
     static constexpr int BothBuffers = 2;
+    /// Drawn after every other.
+    static constexpr unsigned char TopLayer = 255;
     /// The longest text of a field, or of an item of a list or menu.
     static constexpr std::size_t MaxTextLength = 255;
 

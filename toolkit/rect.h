@@ -24,6 +24,11 @@ public:
     /// Edges left out, so that two widgets that touch never share a click.
     static constexpr bool StrictlyInside(int x, int y, Rect box) { return Inside(x, y, box.Grown(-1)); }
 
+    /// They share a pixel.
+    static constexpr bool Overlap(Rect a, Rect b) {
+        return a.X < b.Right() && b.X < a.Right() && a.Y < b.Bottom() && b.Y < a.Bottom();
+    }
+
     /// Edges included.
     static constexpr bool BoxInside(Rect inner, Rect outer) {
         return outer.X <= inner.X && inner.Right() <= outer.Right() && outer.Y <= inner.Y &&

@@ -175,19 +175,24 @@ void PTK_Window::Draw() {
         byLayer.push_back(widget.get());
     }
     std::ranges::stable_sort(byLayer, {}, &PTK_Base::Layer);
-    for (PTK_Base* widget : byLayer)
-        if (IsShown(*widget) && widget->Redraw > 0) DrawWidget(*widget);
+    for (auto widget = byLayer.begin(); widget != byLayer.end(); ++widget)
+        if (IsShown(**widget) && (*widget)->Redraw > 0)
+            DrawWidget(**widget, {std::next(widget), byLayer.end()});
 }
 
-void PTK_Window::DrawWidget(PTK_Base& widget) {
+void PTK_Window::DrawWidget(PTK_Base& widget, std::span<PTK_Base* const> later) {
     const Rect place = Placed(widget);
     const ScopedPlacement placement(widget, place);
     widget.Draw();
     if (--widget.Redraw == 0) Report(widget, MaskDrawn, ReasonDrawn);
 
-    // The widget has just painted over whatever lies on it.
-    for (const auto& other : Widgets)
-        if (other->Layer > widget.Layer && PGUtils::BoxInside(Placed(*other), place)) other->MarkDirty();
+    // The widget has just painted over the part of every widget drawn after it that it overlaps, so that
+    // one is drawn again as often as this one is still due to be, and the picture is the same as when all
+    // are drawn. Not more often: a widget that lets what is beneath show, such as a caption, would darken if
+    // it were drawn again over itself.
+    for (PTK_Base* other : later)
+        if (IsShown(*other) && PGUtils::Overlap(Placed(*other), place))
+            other->Redraw = std::max(other->Redraw, widget.Redraw + 1);
 }
 
 void PTK_Window::Handle(const PTK_Event& event) {
@@ -233,7 +238,7 @@ void PTK_Window::Pan(const PTK_Event& event) {
         const Rect content = GenerateActWBB();
         PanX = Panned(PanX, event.X - LastX, content.X, content.Right(), W);
         PanY = Panned(PanY, event.Y - LastY, content.Y, content.Bottom(), H);
-        Clear = 1;
+        Clear = PTK_Base::BothBuffers;  // as often as every widget is drawn
         UpdateAll();
     }
     LastX = event.X;

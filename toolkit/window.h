@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "toolkit/base.h"
@@ -15,7 +16,9 @@ class PTK_Window {
 public:
     PTK_Text Font;
     std::deque<std::unique_ptr<PTK_Base>> Widgets;  ///< Newest first.
-    int Clear = 1;                                  ///< How many more draws begin by clearing the background.
+    /// How many more draws begin by clearing the background. As many as every widget is due to be drawn, at
+    /// first, so that what is drawn over the background alone, such as a caption, isn't drawn over itself.
+    int Clear = PTK_Base::BothBuffers;
     int W = 1, H = 1;
     int PanX = 0, PanY = 0;  ///< Added to the position of every widget that isn't fixed.
 
@@ -60,7 +63,8 @@ public:
     static PTK_Glyphic GlyphicRAW(const std::uint8_t* rgba, int w, int h, PTK_Filter filter);
 
 private:
-    void DrawWidget(PTK_Base& widget);
+    /// `later` are the widgets drawn after it, from the lowest layer up.
+    void DrawWidget(PTK_Base& widget, std::span<PTK_Base* const> later);
     /// Anchors and stretches the widgets to the window, or to the smallest size that keeps them apart.
     void LayOut();
     void Offer(const PTK_Event& event);

@@ -30,6 +30,8 @@ public:
 
     auto begin() { return Nodes.begin(); }
     auto end() { return Nodes.end(); }
+    auto begin() const { return Nodes.begin(); }
+    auto end() const { return Nodes.end(); }
     int size() const { return std::ssize(Nodes); }
 
 private:

@@ -218,6 +218,8 @@ public:
     static constexpr EditResult TooFewSections = Refuse("a loft needs three or more selected curves");
     /// Adds a surface between two flagged edges, one on each of two objects, and clears all edge flags.
     void Blend(bool twist);
+    /// Why Blend would change nothing, or Done; it says nothing.
+    EditResult CanBlend() const;
 
     // Drawing (drawing.cpp).
 

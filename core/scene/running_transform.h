@@ -78,6 +78,8 @@ public:
     /// than before, the pointer takes hold of the object anew in the view of the step, where both are now.
     const TransformAnchor& BeginStep(const ViewPointer& step);
     void EndStep();
+    /// What the last step measured from, and in which view.
+    const TransformAnchor& StepAnchor() const { return Anchor; }
 
     /// Ends it, and keeps the result.
     void Finish();

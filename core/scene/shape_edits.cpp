@@ -1,5 +1,7 @@
 // The scene manager's operations that reshape a net or derive a new one.
 #include <algorithm>
+#include <array>
+#include <vector>
 
 #include "core/math/bounding_box.h"
 #include "core/model/grid_line.h"
@@ -40,6 +42,16 @@ Refusable<BoundaryEdge> Removal(const Object_NURBS& object) {
 }
 
 constexpr EditResult NoSuchObject = Refuse("there is no such object");
+
+/// The two objects whose flagged edges a blend joins, in the list's order, or why there are none.
+Refusable<std::array<int, 2>> BlendSources(const Object_List& list) {
+    std::vector<int> sources;
+    for (const Object_NURBS& object : list)
+        sources.insert(sources.end(), std::ranges::count(object.Edge, true), object.ID);
+    if (sources.size() != 2 || sources[0] == sources[1])
+        return Refuse("a blend needs two flagged edges, one on each of two objects");
+    return std::array{sources[0], sources[1]};
+}
 
 /// Moves the boundary at `edge` out by one line, a copy of the old one (+1), or in by one line (-1). Every
 /// point keeps its weight, none stays selected, and the knots are due to be generated again.
@@ -145,15 +157,15 @@ void Object_Manager::Loft(int vOrder) {
     CurrentID = result;
 }
 
-void Object_Manager::Blend(bool twist) {
-    std::vector<int> sources;
-    for (const Object_NURBS& object : *CurrentList)
-        sources.insert(sources.end(), std::ranges::count(object.Edge, true), object.ID);
-    if (sources.size() != 2 || sources[0] == sources[1])
-        return void(Say(Refuse("a blend needs two flagged edges, one on each of two objects")));
+EditResult Object_Manager::CanBlend() const { return BlendSources(*CurrentList).Refusal; }
 
+void Object_Manager::Blend(bool twist) {
+    Refusable<std::array<int, 2>> sources = BlendSources(*CurrentList);
+    if (!sources) return void(Say(sources.Refusal));
+
+    const auto [from, to] = *sources;
     Object_NURBS& result = CurrentList->Push();
-    if (!Say(NURBS::Perform(OpBlend, {Evaluated(sources[0]), Evaluated(sources[1]), &result}, {twist})))
+    if (!Say(NURBS::Perform(OpBlend, {Evaluated(from), Evaluated(to), &result}, {twist})))
         return Delete(result.ID);
     Active(result.ID, true);
     for (Object_NURBS& object : *CurrentList) object.Edge = {};

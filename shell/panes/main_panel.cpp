@@ -4,6 +4,7 @@ PWM_MainPanel::PWM_MainPanel(PWM& wm, const Attachments& edges) : WithAccess(wm,
     MinH = 25;
     HoverBar = Stretched(Form{Window}.Plate({0, 0, 0, 6}, PaneGrey), StretchWidth);
     HoverBar->Fixed = true;
+    HoverBar->Layer = PTK_Base::TopLayer;  // content that is panned passes beneath it
     Refresh();
 }
 

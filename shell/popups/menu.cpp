@@ -6,8 +6,12 @@ EditResult PWM_Menu::CanOpen(MenuType type, const Object_Manager& scene) {
         case MenuExtrude: return scene.CanExtrude(current);
         case MenuDelete: return scene.Mode(ModeEdit) ? scene.CanDeExtrude(current) : Done;
         case MenuClearScene: return scene.ObjNum() > 0 ? Done : Refuse("the scene is empty");
+        case MenuNumerics:
+            return scene.Mode(ModeEdit) && scene.CPSel(current) == 0 ? Refuse("no control point is selected")
+                                                                     : Done;
         // Two are enough to open it, so that the user may still pick a third before lofting.
         case MenuLoft: return scene.SelectionTotal() > 1 ? Done : Object_Manager::TooFewSections;
+        case MenuBlend: return scene.CanBlend();
         case MenuRebuild:
             return scene.Length(current, DirU) > 1 || scene.Length(current, DirV) > 1
                        ? Done

@@ -81,7 +81,12 @@ void PWM_Menu::NumericsCallback(PTK_CallbackReason) {
         if (const auto p = Retyped(InWorld(scene, id, index), menu.Location))
             scene.CP(id, index, p->x, p->y, p->z);
         if (const auto weight = RetypedNumber(*menu.Weight)) scene.ChangeWeight(id, *weight);
-    } else if (const auto way = Retyped({}, menu.Location)) {
-        scene.CPDelta(id, way->x, way->y, way->z);
+    } else {
+        if (const auto way = Retyped({}, menu.Location)) scene.CPDelta(id, way->x, way->y, way->z);
+        // A weight is set for one point alone; several keep each their own.
+        if (const PTK_TextInput& weight = *menu.Weight; weight.Retyped())
+            std::fprintf(stderr,
+                         "%s %s changes nothing: the weights of several points are left as they were.\n",
+                         weight.Prefix.c_str(), weight.Text.c_str());
     }
 }

@@ -119,15 +119,49 @@ void RandomUser::UseWidgets() {
 void RandomUser::Transform() {
     NeedObject();
     EditVertices(OneIn(2));
+    if (OneIn(3)) SplitView();
     for (int picks = Below(4); picks > 0; --picks) Pick(OnObject(Scene.CurrentID), SDLK_LSHIFT);
+    // A modifier may be held down already when the key is pressed.
+    if (OneIn(3)) Hold(OneIn(3) ? SDLK_LSHIFT : SDLK_LCTRL);
     KeyInView(SDLKey(AnyOf(std::string_view("grs"))));
     if (OneIn(4)) Key(SDLK_d, KMOD_LSHIFT);
     for (int steps = Between(2, 5); steps > 0; --steps) {
         Pause();
-        OneIn(4) ? ToggleModifier() : Move(Near(Pointer, 100));
+        switch (Below(8)) {
+            case 0:
+            case 1: ToggleModifier(); break;
+            case 2: UseAnotherView(); break;
+            default: Move(Near(Pointer, 100));
+        }
         if (OneIn(8)) Gesture();
     }
     OneIn(3) ? Key(SDLK_ESCAPE) : Click(Pointer);
+}
+
+void RandomUser::SplitView() {
+    const auto views = Panes(PaneModelView);
+    if (views.empty()) return;
+    const Rect view = AnyOf(views)->Bounds();
+    const Spot through = In(view);
+    // The bar below the view, or above it, split through the pointer where it leaves the view.
+    for (const PWM_Base* bar : Panes(PaneBar)) {
+        const Rect line = bar->Bounds();
+        const bool touches = line.X <= through.X && through.X < line.Right() &&
+                             (line.Y == view.Bottom() || line.Bottom() == view.Y);
+        if (!touches) continue;
+        Move(through);
+        Move({through.X, line.Y == view.Bottom() ? view.Bottom() - 1 : view.Y});
+        return Click({through.X, line.Y + line.H / 2}, SDL_BUTTON_RIGHT);
+    }
+}
+
+void RandomUser::UseAnotherView() {
+    const Spot at = InPane(PaneModelView);
+    switch (Below(4)) {
+        case 0: return Pull(at, 40, SDL_BUTTON_MIDDLE);
+        case 1: return Click(at, SDL_BUTTON_MIDDLE);
+        default: return Click(at, SDL_BUTTON_RIGHT);
+    }
 }
 
 void RandomUser::Extrude() {
@@ -150,20 +184,34 @@ void RandomUser::Loft() {
     EditVertices(false);
     Pause();
     Click(OnObject(Scene.CurrentID), SDL_BUTTON_RIGHT);
-    for (int id : Scene.GetIDS())
-        for (int tries = 0; tries < 3 && !Scene.Active(id); ++tries) Pick(OnObject(id), SDLK_LSHIFT);
+    // Shift may stay down from one pick to the next, across other keys.
+    const bool holding = OneIn(2);
+    if (holding) Hold(SDLK_LSHIFT);
+    for (int id : Scene.GetIDS()) {
+        for (int tries = 0; tries < 3 && !Scene.Active(id); ++tries) {
+            holding ? Click(OnObject(id), SDL_BUTTON_RIGHT) : Pick(OnObject(id), SDLK_LSHIFT);
+            if (holding && OneIn(3)) KeysBetweenPicks();
+        }
+    }
+    if (holding) LetGo(SDLK_LSHIFT);
     KeyInView(SDLK_l, KMOD_LSHIFT);
     if (OneIn(3)) UseWidget();
     TryToPress("Loft Surface");
 }
 
 void RandomUser::Blend() {
+    const bool holding = OneIn(3);
     for (int edges = 0; edges < 2; ++edges) {
         if (OneIn(2) || !Scene.CurrentID) MakeAny();
+        if (holding && edges == 0) Hold(SDLK_LCTRL);  // until both are flagged, across other keys
         Pause();
         const auto mesh = Scene.WCTssPts(Scene.CurrentID);
-        if (!mesh.empty()) Pick(OnScreen(edges == 0 ? mesh.front() : mesh.back()), SDLK_LCTRL);
+        if (mesh.empty()) continue;
+        const Spot edge = OnScreen(edges == 0 ? mesh.front() : mesh.back());
+        holding ? Click(edge, SDL_BUTTON_RIGHT) : Pick(edge, SDLK_LCTRL);
+        if (holding && OneIn(2)) KeysBetweenPicks();
     }
+    if (holding) LetGo(SDLK_LCTRL);
     KeyInView(SDLK_b, KMOD_LSHIFT);
     if (OneIn(2)) UseWidget();
     TryToPress("Blend Surfaces");
@@ -254,7 +302,19 @@ void RandomUser::WriteNotes() {
     Pause();
     Click(Pointer);
     for (int count = Below(30); count > 0; --count) OneIn(3) ? Type("a few words ") : Edit();
+    if (OneIn(3)) CoverDraft(SDLK_F3);
     TryToPress("Save Notes");
+}
+
+void RandomUser::CoverDraft(SDLKey own) {
+    Key(own == SDLK_F3 ? SDLK_ESCAPE : SDLK_RETURN);  // editing ends, and the keys are for everything again
+    std::vector<SDLKey> others = {SDLK_F1, SDLK_F2, SDLK_F3};
+    std::erase(others, own);
+    Strike(AnyOf(others));
+    Pause();
+    if (OneIn(2)) Key(SDLK_ESCAPE);
+    if (!OneIn(4)) Strike(own);
+    Pause();
 }
 
 void RandomUser::Transfer(SDLKey key, std::string_view button, std::string_view format) {
@@ -262,6 +322,7 @@ void RandomUser::Transfer(SDLKey key, std::string_view button, std::string_view 
     TryToPress(format);
     TryToPress("/");
     Type(format);
+    if (OneIn(4)) CoverDraft(key);
     Key(SDLK_RETURN);
     TryToPress(button);
 }

@@ -59,6 +59,16 @@ void RandomUser::Pull(Spot from, int reach, int button) {
     Up(button);
 }
 
+void RandomUser::KeysBetweenPicks() {
+    for (int keys = Between(1, 3); keys > 0; --keys) {
+        switch (Below(4)) {
+            case 0: Hold(SDLK_LCTRL), LetGo(SDLK_LCTRL); break;
+            case 1: Hold(SDLK_LSHIFT), LetGo(SDLK_LSHIFT); break;
+            default: Strike(SDLKey(AnyOf(std::string_view("zzc"))));
+        }
+    }
+}
+
 void RandomUser::Wander() {
     Move(OnAnything());
     for (int steps = Below(6); steps > 0; --steps) Move(Near(Pointer, 40));

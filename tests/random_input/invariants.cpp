@@ -99,9 +99,11 @@ std::optional<Point3d> Grabbed(const Object_Manager& scene) {
 }
 
 /// How many pixels of a view a world unit spans across the line of sight at the view centre, where a grab
-/// moves the object.
-double PixelsPerUnit(const ModelView& view, float fieldOfView) {
-    return view.Height / (2 * std::abs(view.Distance) * std::tan(PlexaraMath::DtoR(fieldOfView) / 2));
+/// moves the object: half the view's height over the clip-space half-height there.
+double PixelsPerUnit(const ViewMapping& view) {
+    const Point3d eye = view.WorldToEye * view.Center;
+    const double w = view.Projection.At(3, 2) * eye.z + view.Projection.At(3, 3);
+    return view.Area.H / 2.0 * view.Projection.At(1, 1) / w;
 }
 
 /// The open popup's box where it is shown, with its id so that another in the same place is told apart.
@@ -209,6 +211,11 @@ void EventCheck::Follow(PWM& wm, const SDL_Event& event, const std::function<voi
         });
     }
     if (button) Pointer = Seen(wm, event.button.x, event.button.y);
+    if (event.type == SDL_KEYDOWN) Held.insert(event.key.keysym.sym);
+    if (event.type == SDL_KEYUP) Held.erase(event.key.keysym.sym);
+    if (event.type == SDL_ACTIVEEVENT && !event.active.gain) Held.clear();
+    const bool adds = button && event.button.button == SDL_BUTTON_RIGHT &&
+                      (Held.contains(SDLK_LSHIFT) || Held.contains(SDLK_RSHIFT));
 
     const RunningTransform& transform = wm.Scene.Transform;
     if (transform.Kind()) wm.CatchUp();  // so that a step isn't taken for this event's doing
@@ -217,7 +224,10 @@ void EventCheck::Follow(PWM& wm, const SDL_Event& event, const std::function<voi
     wm.Scene.ReCalcMarked();  // the knots may be due
     const std::vector<double> before = CurrentObject(wm.Scene);
     const bool uncovers = (event.type == SDL_ACTIVEEVENT || event.type == SDL_VIDEOEXPOSE) && PopupBox(wm);
-    FollowGrab(wm, [&] { uncovers ? FollowBackdrop(wm, handle) : handle(); });
+    FollowGrab(wm, [&] {
+        if (uncovers) return FollowBackdrop(wm, handle);
+        adds ? FollowAddingPick(wm, handle) : handle();
+    });
     wm.Scene.ReCalcMarked();
 
     if (cancels) {
@@ -242,14 +252,13 @@ void EventCheck::FollowGrab(PWM& wm, const std::function<void()>& handle) {
     }
     if (!GrabbedAt) return;
 
-    // The step moves the object across the line of sight by as much as the pointer has moved in the view
-    // that takes it.
+    // The step moves the object across the line of sight by as much as the pointer has moved, as the view
+    // where the transform began measures it, wherever the pointer is now.
     const Spot key = *std::exchange(GrabbedAt, std::nullopt);
     const std::optional<Point3d> to = Grabbed(wm.Scene);
-    const auto* pane = dynamic_cast<const PWM_ModelView*>(wm.Receiver(Pointer.X, Pointer.Y));
-    if (!from || !to || !pane) return;
+    if (!from || !to) return;
     ++Log.Visits["grab"];
-    const double scale = PixelsPerUnit(pane->View, wm.Scene.FieldOfView);
+    const double scale = PixelsPerUnit(transform.StepAnchor().View);
     const double pointer = std::hypot(Pointer.X - key.X, Pointer.Y - key.Y);
     const double snap = KeyTable::CtrlInMask() ? SnapSlack * scale : 0;
     EXPECT_LE(Norm(*to - *from) * scale, pointer + PixelSlack + snap)
@@ -270,6 +279,42 @@ void EventCheck::FollowBackdrop(PWM& wm, const std::function<void()>& handle) {
     const std::vector<Rgb> after = Around(Screenshot(), popup->second);
     EXPECT_TRUE(after == before || after == Around(Beneath(wm), popup->second))
         << "outside the popup the window shows neither the last picture of the panes beneath nor a new one";
+}
+
+void EventCheck::FollowAddingPick(PWM& wm, const std::function<void()>& handle) {
+    const Object_Manager& scene = wm.Scene;
+    std::vector<int> selected;
+    for (int id : scene.GetIDS())
+        if (scene.Active(id)) selected.push_back(id);
+    handle();
+    ++Log.Visits["Shift+right click"];
+    for (int id : selected)
+        EXPECT_TRUE(!scene.Exists(id) || scene.Active(id))
+            << "a right click with Shift held deselected " << id;
+}
+
+void CheckRedrawn(PWM& wm, Tour& tour) {
+    if (wm.Overlay || wm.Scene.Transform.Kind() || PIdle::_Callback || wm.Lagging()) return;
+    ++tour.Visits["redraw"];
+    const Picture shown = Screenshot();
+    wm.RefreshAll();
+    wm.Update();
+    const Picture redrawn = Screenshot();
+    if (redrawn == shown) return;
+    int left = shown.Width, top = shown.Height, right = 0, bottom = 0;
+    for (int y = 0; y < shown.Height; ++y) {
+        for (int x = 0; x < shown.Width; ++x) {
+            if (shown.At(x, y) == redrawn.At(x, y)) continue;
+            left = std::min(left, x), top = std::min(top, y);
+            right = std::max(right, x + 1), bottom = std::max(bottom, y + 1);
+        }
+    }
+    const PWM_Base* pane = wm.List.Find([&](const PWM_Base& pane) {
+        return pane.Visible && Covers(pane.Bounds(), (left + right) / 2, (top + bottom) / 2);
+    });
+    ADD_FAILURE() << "a redraw changes " << right - left << " x " << bottom - top << " pixels at " << left
+                  << ", " << top << ", in a pane of type " << (pane ? +pane->Type : -1)
+                  << ": it showed a stale picture";
 }
 
 void CheckShown(const PWM& wm) {

@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <set>
+
 #include "shell/wm/window_manager.h"
 #include "tests/random_input/tour.h"
 #include "tests/support/spot.h"
@@ -18,9 +20,13 @@ void CheckNumbers(const Object_Manager& scene);
 void CheckShown(const PWM& wm);
 /// Saves the scene as `file`, loads that into an empty scene and compares the two.
 void CheckRoundTrip(PWM& wm, const std::string& file);
+/// A redraw of every pane leaves the screen as it was: no pane shows a stale picture. Unless something draws
+/// over the panes' pictures for a while, as a transform, a render, the rubber band or a dragged bar does.
+void CheckRedrawn(PWM& wm, Tour& tour);
 
 /// A turn of the wheel changes nothing, Escape in mid-transform gives the object back, a grab starts where
-/// the pointer is, and a popup that is uncovered or refocused leaves the picture beneath it.
+/// the pointer is, a popup that is uncovered or refocused leaves the picture beneath it, and a right click
+/// with Shift held deselects no object.
 class EventCheck {
 public:
     explicit EventCheck(Tour& tour) : Log(tour) {}
@@ -34,8 +40,13 @@ private:
     /// Checks that through `handle` the picture outside the open popup stays, or is drawn anew by the panes
     /// beneath.
     void FollowBackdrop(PWM& wm, const std::function<void()>& handle);
+    /// Checks that a right click that `handle` gives the program leaves every selected object selected.
+    void FollowAddingPick(PWM& wm, const std::function<void()>& handle);
 
     Tour& Log;
+    /// The keys that the user holds down. Those held when the window loses the focus are as good as let go,
+    /// since the program hears nothing of them from then on.
+    std::set<SDLKey> Held;
     Spot Pointer{0, 0};  ///< As the program has it from the last event that moved it or pressed a button.
     /// Where the pointer was when the running grab began, until the grab takes its first step.
     std::optional<Spot> GrabbedAt;

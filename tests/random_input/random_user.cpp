@@ -7,6 +7,9 @@ namespace {
 
 constexpr int CoarseTess = 8, SmallImage = 48;
 constexpr int MostObjects = 8, MostPoints = 400;
+constexpr float Quick = 0.001f;  ///< Seconds for a packet.
+/// How many passes of the event loop go by between two checks that every pane shows the scene as it is.
+constexpr int PassesPerRedraw = 3;
 
 }  // namespace
 
@@ -14,6 +17,7 @@ RandomUser::RandomUser(unsigned seed, Tour& tour) : Dog(seed), Log(tour), Promis
     // The font is the first file that the save pane offers to overwrite.
     std::filesystem::permissions(Folder / ".Pfont", std::filesystem::perms::owner_read);
     Wm.Tracer->Size(SmallImage, SmallImage);
+    Wm.RefreshType(PaneMainPanel);
 }
 
 void RandomUser::Walk(int events) {
@@ -34,6 +38,7 @@ void RandomUser::Send(const SDL_Event& event) {
     if (++Pending >= EventsPerPass) {
         Pending = 0;
         Loop.EndPass();
+        if (++Passes % PassesPerRedraw == 0) CheckRedrawn(Wm, Log);
     }
     CheckInput(Wm);
     CheckShown(Wm);
@@ -49,11 +54,22 @@ void RandomUser::Do(Deed deed) {
 }
 
 void RandomUser::Economize() {
-    for (int id : Scene.GetIDS())
-        if (Scene.GetTess(id, DirU) > 2 * CoarseTess) Scene.ChangeTess(CoarseTess);
+    bool changed = false;
+    for (int id : Scene.GetIDS()) {
+        if (Scene.GetTess(id, DirU) > 2 * CoarseTess) {
+            Scene.ChangeTess(CoarseTess);
+            changed = true;
+        }
+    }
     PRT_RayTracer& tracer = *Wm.Tracer;
+    changed |= tracer.PacketSize > SmallImage || tracer.PacketTime != Quick;
     tracer.PacketSize = std::min(tracer.PacketSize, SmallImage);
-    tracer.PacketTime = 0.001f;
+    tracer.PacketTime = Quick;
+    // The panels are refreshed, as after a change made through them, so that they show what is in force.
+    if (changed) {
+        Wm.RefreshType(PaneMainPanel);
+        Wm.RefreshType(PaneControlPanel);
+    }
 }
 
 bool RandomUser::SceneIsLarge() const {

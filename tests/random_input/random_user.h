@@ -69,6 +69,8 @@ private:
     void DragAnything();
     void ToggleButton();
     void ToggleModifier();
+    /// Taps a modifier, or strikes a key of the view, as between two picks with a modifier held.
+    void KeysBetweenPicks();
     void StrikeAnyKey();
     void TypeText();
     /// Strikes a key that moves the cursor, deletes, or ends the editing.
@@ -100,6 +102,14 @@ private:
     void UseWidgets();
     void Transfer(SDLKey key, std::string_view button, std::string_view format);
 
+    /// Right-clicks a bar next to a 3-D view, coming from the view.
+    void SplitView();
+    /// Clicks or drags in any 3-D view, as during a transform.
+    void UseAnotherView();
+    /// Puts another substitute in the place of a file manager or notes pane with text typed into it, and
+    /// perhaps brings that back.
+    void CoverDraft(SDLKey own);
+
     void Transform();
     void Extrude();
     void Loft();
@@ -126,6 +136,7 @@ private:
     std::mt19937 Dice;
     int EventsPerPass = 1;  ///< How many pile up between two redraws.
     int Pending = 0;
+    int Passes = 0;         ///< Ended by an event.
     std::set<int> Buttons;  ///< Held down.
     int Modifiers = KMOD_NONE;
     std::vector<Deed> ErrandsLeft;

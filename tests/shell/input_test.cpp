@@ -28,7 +28,9 @@ TEST_F(Input, GlobalKeysOpenTheirPopupsIfThereIsSomethingToActOn) {
                 {SDLK_r, KMOD_LSHIFT, MenuRebuild, true}};
     for (bool hasObject : {false, true}) {
         if (hasObject) {
+            Scene.Edge(Add(PrimitiveSurface, {4, 0, 0}), EdgeFirstRow, true);  // two edges to blend
             const int surface = Add(PrimitiveSurface);
+            Scene.Edge(surface, EdgeLastRow, true);
             for (int point = 1; point <= 4; ++point)
                 Scene.UpdateACT(surface, point, true);  // a row to extrude
         }

@@ -42,7 +42,9 @@ TEST_F(Popups, CloseWhenThePointerStraysAndStayOnTheScreen) {
 }
 
 TEST_F(Popups, ThePictureBehindAPopupOutlastsAFocusChangeAndThePointerLeaving) {
+    Scene.Edge(Add(PrimitiveSurface, {4, 0, 0}), EdgeFirstRow, true);  // two edges to blend
     const int surface = Add(PrimitiveSurface);
+    Scene.Edge(surface, EdgeLastRow, true);
     for (int point = 1; point <= 4; ++point) Scene.UpdateACT(surface, point, true);  // a row to extrude
     const struct {
         const char* Popup;
@@ -159,8 +161,13 @@ TEST_F(Popups, NumericsSetTheTransformOnePointOrAnOffset) {
     EditPoints({0});
     KeyAt(InView, SDLK_n);
     Fill("LocX:", "1");
+    Fill("Wght:", "2");
+    testing::internal::CaptureStderr();
     Press("OK");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Wght: 2 changes nothing: the weights of several points are left as they were.\n");
     EXPECT_THAT(Scene.WCCP(id, 0), IsNear(Point3d{6, -4, -2.5}, 1e-5));
+    EXPECT_EQ(Scene.H(id, 0), 1);
     EXPECT_EQ(Scene.H(id, 3), 3);
 
     Scene.DeactivateAllv(id);
@@ -328,6 +335,14 @@ TEST_F(Popups, NothingAsksForAnActThatWouldDoNothingButItSaysWhy) {
         {"Ctrl+X with no object", [] {}, SDLK_x, KMOD_LCTRL},
         {"Shift+L with no curve", [] {}, SDLK_l, KMOD_LSHIFT},
         {"Shift+L with one curve", [&] { Add(PrimitiveCurve); }, SDLK_l, KMOD_LSHIFT},
+        {"Shift+B with no flagged edge", [&] { Add(PrimitiveSurface); }, SDLK_b, KMOD_LSHIFT},
+        {"Shift+B with one flagged edge",
+         [&] {
+             Add(PrimitiveSurface, {4, 0, 0});
+             Scene.Edge(Add(PrimitiveSurface), EdgeLastRow, true);
+         },
+         SDLK_b, KMOD_LSHIFT},
+        {"n on no selected point", [&] { Add(PrimitiveSurface), EditPoints({}); }, SDLK_n, KMOD_NONE},
     };
     const std::pair<SDLKey, int> forCurrent[] = {{SDLK_e, KMOD_NONE},   {SDLK_x, KMOD_NONE},
                                                  {SDLK_n, KMOD_NONE},   {SDLK_k, KMOD_NONE},

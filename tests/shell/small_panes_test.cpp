@@ -21,10 +21,13 @@ void PrintTo(const Opening& opening, std::ostream* out) { *out << opening.Name; 
 
 class SmallPanes : public ShellTest, public testing::WithParamInterface<Opening> {
 protected:
-    /// Two picked curves, the current one with a material and an end point to extrude, so that every popup
-    /// has something to act on.
+    /// Two picked curves with an edge flagged on each, the current one with a material and an end point to
+    /// extrude, so that every popup has something to act on.
     void MakeScene() {
-        for (int id : {Add(PrimitiveCurve), Add(PrimitiveCurve, {0, 0, 1})}) Scene.Active(id, true);
+        for (int id : {Add(PrimitiveCurve), Add(PrimitiveCurve, {0, 0, 1})}) {
+            Scene.Active(id, true);
+            Scene.Edge(id, EdgeFirstRow, true);
+        }
         Scene.UpdateACT(Scene.CurrentID, 1, true);
         Wm.Materials.Create(1, "Clay");
         Wm.Materials.Current = 1;

@@ -56,7 +56,45 @@ TEST_F(WidgetWindow, AWidgetIsRedrawnWithTheOneThatItLiesOn) {
     box->MarkDirty();
     const Picture picture = Frame();
     EXPECT_EQ(picture.At(20, 20), Grey(1));
-    EXPECT_EQ(picture.At(105, 60), box->Color);
+    EXPECT_EQ(picture.At(105, 60), Grey(1)) << "one that lies partly on it stays on top too";
+}
+
+TEST_F(WidgetWindow, ACaptionIsNeverDrawnAgainOverItself) {
+    auto* plate = Add<PTK_Label>({10, 10, 200, 40});
+    plate->Bevel = true;
+    auto* onPlate = Add<PTK_Label>({20, 20, 150, 20});
+    onPlate->Layer = 1;
+    auto* onBackground = Add<PTK_Label>({20, 100, 150, 20});
+    onPlate->Text = onBackground->Text = "Twist Surface:";
+    const struct {
+        const char* Road;
+        std::function<void()> Take;
+    } roads[] = {
+        {"the first frames", [] {}},
+        {"the plate redrawn", [&] { plate->MarkDirty(); }},
+        {"a pan",
+         [&] {
+             PressKey(SDLK_LALT);
+             Press(300, 200);
+             Move(310, 205);
+             Release(310, 205);
+             PressKey(SDLK_UNKNOWN);
+         }},
+    };
+    // As a pane is drawn anew: everything, on a fresh background, as often as every widget is due.
+    const auto redrawn = [&] {
+        Window.Clear = PTK_Base::BothBuffers;
+        Window.UpdateAll();
+        Frame();
+        return Frame();
+    };
+    for (const auto& [road, take] : roads) {
+        SCOPED_TRACE(road);
+        take();
+        for (int k = 0; k < 4; ++k) Frame();
+        const Picture shown = Picture::Read();
+        EXPECT_TRUE(shown == redrawn()) << "a caption is drawn again over itself";
+    }
 }
 
 TEST_F(WidgetWindow, ContainersMoveAndHideTheirWidgets) {
