@@ -6,6 +6,7 @@
 
 #include "core/math/plexara_math.h"
 #include "files/file_io.h"
+#include "files/nurbs_io.h"
 #include "platform/key_table.h"
 #include "platform/retained_frame.h"
 #include "shell/panes/control_panel.h"
@@ -20,12 +21,20 @@ namespace {
 
 /// The control panel and the two bars of the default layout.
 constexpr int LowestWindow = 33;
-/// As much of a material's name as a file keeps.
-constexpr int SavedNameLength = 63;
 /// How far a grab's object may be off the pointer when each is rounded to a pixel.
 constexpr double PixelSlack = 1;
 /// How far from the pointer Ctrl may put a grabbed object, in world units: it rounds each coordinate.
 const double SnapSlack = std::sqrt(3) / 2;
+
+/// A colour slider is being dragged with "Real" on: the material changes as it goes, and its preview is
+/// rendered only when the slider is let go, since a render holds up the interface.
+bool RecoloursLive(const PWM& wm) {
+    return std::ranges::any_of(wm.List, [](const auto& pane) {
+        const auto* panel = dynamic_cast<const PWM_MainPanel*>(pane.get());
+        return panel && panel->Materials.Real->Active &&
+               std::ranges::any_of(panel->Materials.Channels, &PTK_Base::Active);
+    });
+}
 
 bool Covers(Rect box, int x, int y) {
     return box.X <= x && x < box.Right() && box.Y <= y && y < box.Bottom();
@@ -66,7 +75,7 @@ auto Materials(MaterialList& list) {
     std::set<std::tuple<int, std::string, Rgb, Rgb>> materials;
     int id = 0;
     for (bool more = list.GetHead(id); more; more = list.GetNext(id))
-        materials.emplace(id, list.Name(id).substr(0, SavedNameLength), list.Diff(id), list.Spec(id));
+        materials.emplace(id, list.Name(id).substr(0, NURBS_IO::MaxNameLength), list.Diff(id), list.Spec(id));
     return materials;
 }
 
@@ -294,7 +303,8 @@ void EventCheck::FollowAddingPick(PWM& wm, const std::function<void()>& handle) 
 }
 
 void CheckRedrawn(PWM& wm, Tour& tour) {
-    if (wm.Overlay || wm.Scene.Transform.Kind() || PIdle::_Callback || wm.Lagging()) return;
+    if (wm.Overlay || wm.Scene.Transform.Kind() || PIdle::_Callback || wm.Lagging() || RecoloursLive(wm))
+        return;
     ++tour.Visits["redraw"];
     const Picture shown = Screenshot();
     wm.RefreshAll();
