@@ -247,6 +247,15 @@ TEST_F(Input, OnlyTheLastResizeOfAPassCountsAndOnlyIfItIsNews) {
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "res: 800x620\n");
 }
 
+// A window one pixel high keeps its layout, but the new video mode has lost the picture all the same.
+TEST_F(Input, AWindowTooLowToLayOutIsDrawnAnew) {
+    for (int width : {538, 720}) {
+        Resize(width, 1);
+        EXPECT_TRUE(DrawnAsItIs()) << width;
+    }
+    Resize(720, 540);
+}
+
 TEST_F(Input, AReleaseAboveTheWindowIsAtItsTop) {
     Drag({600, UpperBar}, {600, 125});
     Move({600, 127});
