@@ -74,8 +74,8 @@ Matrix4 ModelView::Projection(bool orthographic) const {
 }
 
 Matrix4 ModelView::ViewTransform() const {
-    return Translation({0, 0, Distance}) * VertexOps::Euler2Matrix(PendingAngles) *
-           (FirstDraw ? VertexOps::IdentMatrix() : ViewMatrix) * Translation(Pan);
+    return Translation({0, 0, Distance}) * VertexOps::Euler2Matrix(PendingAngles) * ViewMatrix *
+           Translation(Pan);
 }
 
 ViewMapping ModelView::Mapping() const {

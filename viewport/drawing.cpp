@@ -55,9 +55,6 @@ void ModelView::Draw() {
     Grid();
     DrawScene(Shaded, /*edgePick=*/false);
     if (ShowAxes) Axes(AxisEnds);
-
-    if (FirstDraw) ViewMatrix = VertexOps::Euler2Matrix(PendingAngles);
-    FirstDraw = false;
 }
 
 void ModelView::DrawScene(bool shaded, bool edgePick) const {

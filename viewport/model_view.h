@@ -26,7 +26,6 @@ std::optional<Point3d> FromViewCenter(const ViewMapping& view, Point3d inWindow)
 
 class ModelView {
 public:
-    bool FirstDraw = true;  ///< No frame has been drawn yet, and ViewMatrix doesn't count.
     bool Shaded = false;
     bool Orthographic = false;
     bool ShowAxes = false;

@@ -36,7 +36,7 @@ void ModelView::StartPan() {
 
 void ModelView::EndDrag() {
     for (ModeBit mode : DragModes) Manager->Mode(mode, false);
-    if (!FirstDraw) SetView(VertexOps::Euler2Matrix(PendingAngles) * ViewMatrix);
+    SetView(VertexOps::Euler2Matrix(PendingAngles) * ViewMatrix);
 }
 
 void ModelView::ClearModes() {

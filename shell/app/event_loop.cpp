@@ -106,5 +106,9 @@ bool EventLoop::SetMode(int width, int height) const {
 void EventLoop::FitWindow() {
     const SDL_Surface& screen = *SDL_GetVideoSurface();
     std::printf("res: %dx%d\n", screen.w, screen.h);
-    if (screen.h > 1) Wm.Reshape(screen.w, screen.h);
+    // The new mode has lost the picture. A window too low for a layout keeps the one it has, drawn anew.
+    if (screen.h > 1)
+        Wm.Reshape(screen.w, screen.h);
+    else
+        Wm.RefreshAll();
 }

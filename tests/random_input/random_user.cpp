@@ -30,9 +30,12 @@ void RandomUser::Walk(int events) {
     CheckRoundTrip(Wm, Folder / "check");
 }
 
-void RandomUser::Send(const SDL_Event& event) {
+void RandomUser::Send(const SDL_Event& typed) {
     if (testing::Test::HasFailure()) return;
     Dog.Feed(++Events);
+    // As from SDL, every press comes with the modifiers that are held, whatever typed it.
+    SDL_Event event = typed;
+    if (event.type == SDL_KEYDOWN) event.key.keysym.mod = SDLMod(event.key.keysym.mod | Modifiers);
     Log.Follow(Wm, [&] { Promises.Follow(Wm, event, [&] { Loop.Handle(event); }); });
     Economize();
     if (++Pending >= EventsPerPass) {

@@ -14,6 +14,15 @@ protected:
     std::string Status() { return Pane<PWM_ModelView>(PaneModelView).Status->Text; }
 
     static constexpr Spot PanButton{347, 365}, ZoomButton{372, 365};
+
+    /// Drawing every pane anew changes nothing on the screen.
+    bool DrawnAsItIs() {
+        const Picture shown = Screenshot();
+        Wm.RefreshAll();
+        Wm.Update();
+        Wm.Update();
+        return Screenshot() == shown;
+    }
 };
 
 TEST_F(Input, GlobalKeysOpenTheirPopupsIfThereIsSomethingToActOn) {
@@ -238,6 +247,15 @@ TEST_F(Input, OnlyTheLastResizeOfAPassCountsAndOnlyIfItIsNews) {
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "res: 800x620\n");
 }
 
+// A window one pixel high keeps its layout, but the new video mode has lost the picture all the same.
+TEST_F(Input, AWindowTooLowToLayOutIsDrawnAnew) {
+    for (int width : {538, 720}) {
+        Resize(width, 1);
+        EXPECT_TRUE(DrawnAsItIs()) << width;
+    }
+    Resize(720, 540);
+}
+
 TEST_F(Input, AReleaseAboveTheWindowIsAtItsTop) {
     Drag({600, UpperBar}, {600, 125});
     Move({600, 127});
@@ -429,6 +447,41 @@ TEST_F(Input, ADragTakesTheModifierHeldWhateverIsTappedMeanwhile) {
         Drag(InView, {InView.X + 30, InView.Y + 20}, button);
         KeyUp(held);
         EXPECT_NE(measure(), before) << name;
+    }
+}
+
+// The events of one pass split the view, and turn the new one before it has ever been drawn.
+TEST_F(Input, AViewTurnedBeforeItsFirstFrameShowsTheTurnAndKeepsIt) {
+    constexpr Spot InNewView{450, ViewCenter.Y};
+    const struct {
+        const char* Name;
+        std::function<void()> Turn;
+    } turns[] = {
+        {"a middle drag",
+         [&] {
+             Drag(InNewView, {400, 100}, SDL_BUTTON_MIDDLE);
+         }},
+        {"a turntable drag",
+         [&] {
+             Scene.TrackballToggle = false;
+             Drag(InNewView, {400, 100}, SDL_BUTTON_MIDDLE);
+             Scene.TrackballToggle = true;
+         }},
+        {"keypad 1", [&] { KeyAt(InNewView, SDLK_KP1); }},
+        {"keypad 8", [&] { KeyAt(InNewView, SDLK_KP8); }},
+    };
+    for (const auto& [name, turn] : turns) {
+        SCOPED_TRACE(name);
+        Key(SDLK_SPACE, KMOD_LCTRL);
+        Burst([&] {
+            ClickBar(InView, {300, LowerBar}, SDL_BUTTON_RIGHT);
+            turn();
+        });
+        const ModelView& view = Pane<PWM_ModelView>(PaneModelView).View;
+        ASSERT_TRUE(PGUtils::Inside(InNewView.X, InNewView.Y, Pane(PaneModelView).Bounds()));
+        EXPECT_NE(VertexOps::Euler2Matrix(view.PendingAngles) * view.ViewMatrix, VertexOps::IdentMatrix())
+            << "the turn is lost";
+        EXPECT_TRUE(DrawnAsItIs());
     }
 }
 
@@ -868,13 +921,6 @@ TEST_F(Transforming, ItTakesHoldAnewInTheViewsOfANewLayout) {
 
 // A key that changes how the scene is drawn redraws every view, and one that changes the camera its own.
 TEST_F(Input, EveryViewShowsWhatAKeyDidWhereverThePointerIs) {
-    const auto drawnAsItIs = [&] {
-        const Picture shown = Screenshot();
-        Wm.RefreshAll();
-        Wm.Update();
-        Wm.Update();
-        return Screenshot() == shown;
-    };
     const std::pair<SDLKey, int> keys[] = {
         {SDLK_TAB, KMOD_NONE}, {SDLK_a, KMOD_NONE},           {SDLK_a, KMOD_NONE},
         {SDLK_TAB, KMOD_NONE}, {SDLK_TAB, KMOD_LSHIFT},       {SDLK_TAB, KMOD_NONE},
@@ -889,7 +935,7 @@ TEST_F(Input, EveryViewShowsWhatAKeyDidWhereverThePointerIs) {
         ClickBar(InView, {split, LowerBar}, SDL_BUTTON_RIGHT);
         for (const auto& [key, modifiers] : keys) {
             KeyAt({split / 2, ViewCenter.Y}, key, modifiers);
-            EXPECT_TRUE(drawnAsItIs()) << "after " << SDL_GetKeyName(key) << (modifiers ? " with Shift" : "")
+            EXPECT_TRUE(DrawnAsItIs()) << "after " << SDL_GetKeyName(key) << (modifiers ? " with Shift" : "")
                                        << " in a view " << split << " pixels wide";
         }
     }
