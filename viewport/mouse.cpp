@@ -18,12 +18,13 @@ void ModelView::Mouse(int button, int state, int x, int y) {
 
 void ModelView::Press(int button, int x, int y) {
     const bool left = button == SDL_BUTTON_LEFT, middle = button == SDL_BUTTON_MIDDLE;
+    const bool steers = middle || (left && LeftPressSteers());
     if ((left || middle) && Manager->Mode(ModeBorder)) {
         BorderSelect::Update(x, y);  // the pointer need not have moved since the band came up
         BorderSelect::Anchor(button);
-    } else if ((middle || (left && KeyTable::AltInMask())) && KeyTable::ShiftInMask()) {
+    } else if (steers && KeyTable::ShiftInMask()) {
         StartPan();
-    } else if (middle || (left && KeyTable::AltInMask())) {
+    } else if (steers) {
         Manager->Mode(ModeOrbit, true);
         Orbit(x, y, /*start=*/true);
     } else if (button == SDL_BUTTON_RIGHT) {
