@@ -55,9 +55,13 @@ void PWM_ModelView::Active(bool inside) {
 }
 
 ResponseFlags PWM_ModelView::Key(int x, int y) {
-    // Besides this view's camera, a key may change what every view shows: vertex editing, the selected
-    // points, a copy, the transform that every bar shows.
-    RedrawViews();
+    // A step of this view's camera, which a held key takes again at each repeat, is this view's alone. Any
+    // other key may change what every view shows: vertex editing, the selected points, a copy, the transform
+    // that every bar shows.
+    if (ModelView::KeySteps())
+        Count = BothBuffers;
+    else
+        RedrawViews();
     const ResponseFlags reply = View.Key(x - X, y - Y);
     Wm.RefreshType(PaneMainPanel);
     return reply;

@@ -919,7 +919,7 @@ TEST_F(Transforming, ItTakesHoldAnewInTheViewsOfANewLayout) {
     Resize(720, 540);
 }
 
-// A key that changes how the scene is drawn redraws every view, and one that changes the camera its own.
+// A key that changes how the scene is drawn redraws every view, and a step of a camera its own view.
 TEST_F(Input, EveryViewShowsWhatAKeyDidWhereverThePointerIs) {
     const std::pair<SDLKey, int> keys[] = {
         {SDLK_TAB, KMOD_NONE}, {SDLK_a, KMOD_NONE},           {SDLK_a, KMOD_NONE},
@@ -927,6 +927,7 @@ TEST_F(Input, EveryViewShowsWhatAKeyDidWhereverThePointerIs) {
         {SDLK_d, KMOD_LSHIFT}, {SDLK_g, KMOD_NONE},           {SDLK_r, KMOD_NONE},
         {SDLK_s, KMOD_NONE},   {SDLK_ESCAPE, KMOD_NONE},      {SDLK_z, KMOD_NONE},
         {SDLK_KP5, KMOD_NONE}, {SDLK_KP_MULTIPLY, KMOD_NONE}, {SDLK_c, KMOD_NONE},
+        {SDLK_KP8, KMOD_NONE}, {SDLK_KP_PLUS, KMOD_NONE},
     };
     for (int split : {150, 300, 466}) {
         Key(SDLK_SPACE, KMOD_LCTRL);
