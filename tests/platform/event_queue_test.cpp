@@ -25,6 +25,13 @@ struct Step {
 /// The type of each event that comes out, and its key if it has one.
 using Sequence = std::vector<std::pair<int, int>>;
 
+/// Events in, and what comes out.
+struct Walk {
+    const char* Name;
+    std::vector<Step> Steps;
+    Sequence Expected;
+};
+
 /// The key table takes the keys as they come out, as the event loop has it do.
 Sequence Through(const std::vector<Step>& steps) {
     for (auto [held, event] : steps) {
@@ -46,11 +53,7 @@ Sequence Through(const std::vector<Step>& steps) {
 }  // namespace
 
 TEST(EventQueue, AModifierThatSdlHoldsToBeUpIsReleasedOnceWhateverCameMeanwhile) {
-    const struct {
-        const char* Name;
-        std::vector<Step> Steps;
-        Sequence Expected;
-    } cases[] = {
+    const Walk cases[] = {
         {"before another key's release",
          {{KMOD_LALT, KeyEvent(SDL_KEYDOWN, SDLK_LALT)},
           {KMOD_LALT, KeyEvent(SDL_KEYDOWN, SDLK_TAB)},
@@ -84,11 +87,7 @@ TEST(EventQueue, NoReleaseIsMadeUpForAModifierThatTheKeyTableHasForgotten) {
 
 TEST(EventQueue, AModifierThatWentDownInAnotherWindowIsPressedOnceWhenSdlKnowsOfIt) {
     const SDL_Event focus{.active = {SDL_ACTIVEEVENT, /*gain=*/1, SDL_APPINPUTFOCUS}};
-    const struct {
-        const char* Name;
-        std::vector<Step> Steps;
-        Sequence Expected;
-    } cases[] = {
+    const Walk cases[] = {
         {"with no event, as SDL 1.2 learns of it",
          {{KMOD_NONE, focus}, {KMOD_LSHIFT, Click}, {KMOD_NONE, KeyEvent(SDL_KEYUP, SDLK_LSHIFT)}},
          {{SDL_ACTIVEEVENT, 0},
