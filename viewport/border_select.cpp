@@ -2,6 +2,9 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/screen_drawing.h"
 #include "viewport/invert_buffer.h"
 
@@ -33,7 +36,19 @@ void BorderSelect::Erase() {
 
 PickRegion BorderSelect::GetRegion() {
     if (!Corner || !Last) return {};
-    return {(Last->X + Corner->X) / 2, (Last->Y + Corner->Y) / 2, Last->X - Corner->X, Last->Y - Corner->Y};
+    return {double((Last->X + Corner->X) / 2), double((Last->Y + Corner->Y) / 2), double(Last->X - Corner->X),
+            double(Last->Y - Corner->Y)};
+}
+
+PickRegion PickRegion::Within(int width, int height) const {
+    const auto clipped = [](double centre, double size, int length) {
+        const auto inside = [&](double edge) { return std::max(0.0, std::min(edge, double(length))); };
+        const double low = inside(centre - std::abs(size) / 2), high = inside(centre + std::abs(size) / 2);
+        return std::pair{(low + high) / 2, high - low};
+    };
+    const auto [x, w] = clipped(X, W, width);
+    const auto [y, h] = clipped(Y, H, height);
+    return {x, y, w, h};
 }
 
 void BorderSelect::InvertFigure() {

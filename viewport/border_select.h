@@ -7,8 +7,11 @@
 
 /// A box in the 3-D area, by its centre and its size. The signs of the size don't matter to picking.
 struct PickRegion {
-    int X = 0, Y = 0, W = 0, H = 0;
+    double X = 0, Y = 0, W = 0, H = 0;
 
+    /// The part of it that lies in an area of width x height pixels, with a positive size, or 0 where none
+    /// does.
+    PickRegion Within(int width, int height) const;
     bool operator==(const PickRegion&) const = default;
 };
 

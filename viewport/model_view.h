@@ -93,7 +93,7 @@ public:
 
     // Picking (picking.cpp).
 
-    /// Changes the selection by what lies in the box of w x h pixels centred on (x, y).
+    /// Changes the selection by what the view shows in the box of w x h pixels centred on (x, y).
     void Select(int x, int y, int w, int h, PickType type);
     void MouseBorderSelect(const PickRegion& region);
 
@@ -142,6 +142,8 @@ private:
     }
     ViewPointer At(int x, int y) const { return {InWindow(x, y), Mapping()}; }
 
+    /// Only the part of the box that lies in the area counts.
+    void Select(const PickRegion& box, PickType type);
     std::vector<Hit> HitsIn(const PickRegion& region, bool edgePick) const;
     /// In vertex-edit mode only control points count, unless edges are being picked.
     bool IsPickable(const Hit& hit, PickType type) const;

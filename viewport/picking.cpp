@@ -12,13 +12,18 @@ constexpr std::size_t FirstHitCapacity = 512, HitCapacityGrowth = 8;
 
 }  // namespace
 
-void ModelView::MouseBorderSelect(const PickRegion& region) {
-    Select(region.X, region.Y, region.W, region.H, PickTypeRegion);
-}
+void ModelView::MouseBorderSelect(const PickRegion& region) { Select(region, PickTypeRegion); }
 
 void ModelView::Select(int x, int y, int w, int h, PickType type) {
-    if (w == 0 || h == 0 || !Viewport.HasArea()) return;
-    const std::vector<Hit> hits = HitsIn({x, y, w, h}, type == PickTypeEdge);
+    Select({double(x), double(y), double(w), double(h)}, type);
+}
+
+void ModelView::Select(const PickRegion& box, PickType type) {
+    // The camera sees on past the edges of the area, where the view shows nothing and other panes show other
+    // things.
+    const PickRegion shown = box.Within(Viewport.W, Viewport.H);
+    if (shown.W == 0 || shown.H == 0) return;
+    const std::vector<Hit> hits = HitsIn(shown, type == PickTypeEdge);
     if (hits.empty()) return;
 
     switch (type) {

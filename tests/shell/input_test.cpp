@@ -368,6 +368,45 @@ TEST_F(Input, ABandPicksLoadedObjectsAndEveryViewShowsIt) {
     EXPECT_TRUE(otherView() != picked) << "after a click";
 }
 
+TEST_F(Input, ABandPicksOnlyWhatItsViewShowsWhereverItIsReleased) {
+    // Split at x = 150, the left view shows the plate at the origin, and not those past its right side, its
+    // top and its bottom, which the bands below reach.
+    ClickBar(InView, {150, LowerBar}, SDL_BUTTON_RIGHT);
+    const int shown = Add(PrimitiveSurface);
+    for (Point3d at : {Point3d{9, 0, 0}, {0, 12, 0}, {0, -12, 0}}) Add(PrimitiveSurface, at);
+    const struct {
+        const char* Over;
+        Spot From, To;
+        std::vector<int> Selected;
+    } cases[] = {
+        {"the other view", {10, 150}, {260, 230}, {shown}},
+        {"the control panel", {10, 100}, {140, 5}, {}},
+        {"the main panel", {10, 300}, {140, 450}, {}},
+    };
+    for (const auto& [over, from, to, selected] : cases) {
+        Scene.DeactivateAllo();
+        KeyAt(from, SDLK_b);
+        Drag(from, to);
+        EXPECT_EQ(Scene.Selection(), selected) << over;
+        EXPECT_EQ(Scene.CurrentID, selected.empty() ? 0 : shown) << over;
+    }
+
+    // Of a plate 12 units wide, the view shows the points at x = -2 and 2, and not those at -6 and 6.
+    Scene.Purge();
+    const int wide = Add(PrimitiveSurface);
+    Scene.UpdateSIZ(wide, 4, 3, 0.01f);
+    KeyAt({75, 191}, SDLK_TAB);
+    KeyAt({10, 150}, SDLK_b);
+    Drag({10, 150}, {260, 230});
+    std::vector<int> inBand;
+    for (int i = 0; i < 16; ++i)
+        if (std::abs(Scene.CP(wide, i, AxisX)) < 4 && std::abs(Scene.CP(wide, i, AxisY)) < 2)
+            inBand.push_back(i);
+    ASSERT_EQ(inBand.size(), 4u);
+    EXPECT_EQ(Scene.CPSel(wide), 4);
+    for (int i : inBand) EXPECT_TRUE(Scene.CheckACTv(wide, i)) << i;
+}
+
 TEST_F(Input, AModifierCountsFromItsOwnPressToItsRelease) {
     // The one library leaves it out of the mask of its own press, and the other doesn't.
     for (bool inOwnMask : {false, true}) {

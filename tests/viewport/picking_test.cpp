@@ -161,6 +161,47 @@ TEST_F(Picking, ABandStartsAtThePressEvenIfThePointerHasNotMoved) {
     EXPECT_THAT(SelectedObjects(), ElementsAre(inside));
 }
 
+TEST_F(Picking, ABandOrAClickPicksOnlyWhatTheViewShows) {
+    // Each edge of the 24 x 20 units that the area shows, by its outward direction and its distance from the
+    // centre.
+    const struct {
+        const char* Name;
+        Point3d Out;
+        double Reach;
+    } edges[] = {{"right", {1, 0, 0}, 12},
+                 {"left", {-1, 0, 0}, 12},
+                 {"top", {0, 1, 0}, 10},
+                 {"bottom", {0, -1, 0}, 10}};
+    for (const auto& [name, out, reach] : edges) {
+        SCOPED_TRACE(name);
+        const Point3d across{-out.y, out.x, 0};
+
+        // A flat plate 3 units wide, whose near side lies 6 pixels past the edge, within a click's reach.
+        Scene.Purge();
+        Scene.Mode(ModeEdit, false);
+        Scene.UpdateSIZ(Add(PrimitiveSurface, (reach + 1.8) * out), 1, 1, 0.01f);
+        Scene.DeactivateAllo();
+        Band(SDL_BUTTON_LEFT, (reach - 2) * out + 3 * across, (reach + 3) * out - 3 * across);
+        EXPECT_THAT(SelectedObjects(), IsEmpty()) << "by a band";
+        Pick((reach - 0.1) * out);  // 2 pixels inside
+        EXPECT_THAT(SelectedObjects(), IsEmpty()) << "by a click";
+
+        // Rows of points 3 units apart, of which the band covers one inside the area and one past its edge.
+        const int id = AddWideSurface();
+        const Point3d middle = (reach - 3) * out;
+        Scene.UpdateCOR(id, middle.x, middle.y, middle.z);
+        Edit({});
+        Band(SDL_BUTTON_LEFT, middle + 6 * across, (reach + 3) * out - 6 * across);
+        std::vector<int> shown;
+        for (int i = 0; const Point3d p : WorldPoints(id)) {
+            if (Dot(p, out) > reach - 3 && Dot(p, out) < reach) shown.push_back(i);
+            ++i;
+        }
+        ASSERT_EQ(shown.size(), 4u);
+        EXPECT_EQ(SelectedPoints(id), shown);
+    }
+}
+
 TEST_F(Picking, TabAndAWorkOnTheCurrentObjectsPoints) {
     Type(SDLK_TAB);
     EXPECT_FALSE(Scene.Mode(ModeEdit));
