@@ -1,4 +1,5 @@
 // 3DM files going to and coming from openNURBS.
+#include "files/3dm/format.h"
 #include "tests/files/fixture.h"
 #include "tests/peers/peers.h"
 
@@ -103,6 +104,27 @@ TEST_F(Exchange3dm, OneByteChangedInABrepsSurfaceStopsTheLoadThereAsItStopsOpenN
     PeerModel first = model;
     first.Objects.resize(1);
     ExpectSameObjects(damaged, first);
+}
+
+TEST_F(Exchange3dm, ABrepSurfaceThatNoFaceUsesIsLeftOutAndTheRestLoadsAsOpenNurbsReadsIt) {
+    // Written by openNURBS: a box of six faces whose B-rep holds a seventh surface, which no face uses. The
+    // attributes of the box are of a layout that nests a chunk, which their checksum leaves out.
+    const std::string fixture = std::string(FIXTURES_FOLDER) + "/box_with_spare_surface.3dm";
+    const PeerModel model = PeerRead3dm(fixture);
+    ASSERT_EQ(model.Objects.size(), 6u);
+    Scene whole;
+    ASSERT_THAT(whole.Open(fixture, File3DM), Succeeds());
+    ExpectSameObjects(whole, model);
+
+    // The box's material index, after the attributes' layout, the object's id and its layer.
+    constexpr int AtMaterialIndex = 8 + 1 + 16 + 4;
+    std::string bytes = FileContents(fixture);
+    bytes[bytes.rfind(Packed(ChunkAttributes)) + AtMaterialIndex] ^= 1;
+    WriteFile(Path, bytes);
+    EXPECT_ANY_THROW(PeerRead3dm(Path));
+    Scene damaged;
+    EXPECT_THAT(damaged.Open(Path, File3DM), FailsWith("the 3DM file has a wrong checksum"));
+    EXPECT_EQ(damaged.ObjNum(), 0);
 }
 
 TEST_F(Exchange3dm, AFileOfNothingButMeshesAnnotationsAndSubDsSaysThatOnlyItsMaterialsCameIn) {
