@@ -92,8 +92,8 @@ void ReadComponentMaterial(ChunkReader in, MaterialRecord& material) {
     in.CheckCrc();
 }
 
-/// Layout 1: fixed fields. From 1.7 on, an anonymous chunk follows the URL, the groups and the settings that
-/// 1.2 to 1.6 added; the checksum leaves it out, so it has to be stepped over.
+/// Layout 1: fixed fields. From 1.7 on, the URL, the groups and 32 bytes of later settings are followed by an
+/// anonymous chunk, which the checksum leaves out, so it has to be stepped over.
 void ReadFixedAttributes(ChunkReader& in, int minor, Attributes3dm& attributes) {
     constexpr int UnusedSize = 20, ModesSize = 4, LaterSettingsSize = 32, FirstWithChunk = 7;
     in.Fields(attributes.MaterialIndex);
