@@ -1,7 +1,6 @@
 // From the bytes of a 3DM file to records. A later minor version of a layout only adds fields at its end, so
 // each function reads what it needs and leaves the rest of its chunk.
 #include <map>
-#include <set>
 
 #include "files/3dm/archive.h"
 #include "files/3dm/chunk_reader.h"
@@ -93,31 +92,47 @@ void ReadComponentMaterial(ChunkReader in, MaterialRecord& material) {
     in.CheckCrc();
 }
 
-Attributes3dm ReadAttributes(ChunkReader in) {
-    Attributes3dm attributes;
-    const auto layout = in.Read<std::uint8_t>();
-    if (layout == Layout1_0) in.CheckCrc();
-    in.Skip(UuidSize + IntSize);
-    if (MajorVersion(layout) == 1) {
-        constexpr int UnusedSize = 20, ModesSize = 4;
-        in.Fields(attributes.MaterialIndex);
-        in.Skip(ColorSize + UnusedSize + IntSize + ModesSize);
-        attributes.Name = in.Name();
-        return attributes;
-    }
+/// Layout 1: fixed fields. From 1.7 on, the URL, the groups and 32 bytes of later settings are followed by an
+/// anonymous chunk, which the checksum leaves out, so it has to be stepped over.
+void ReadFixedAttributes(ChunkReader& in, int minor, Attributes3dm& attributes) {
+    constexpr int UnusedSize = 20, ModesSize = 4, LaterSettingsSize = 32, FirstWithChunk = 7;
+    in.Fields(attributes.MaterialIndex);
+    in.Skip(ColorSize + UnusedSize + IntSize + ModesSize);
+    attributes.Name = in.Name();
+    if (minor < FirstWithChunk) return;
+    in.Name();
+    in.Skip(std::int64_t{in.Count(IntSize)} * IntSize);
+    in.Skip(LaterSettingsSize);
+    in.Next(ChunkAnonymous);
+}
 
-    // Tagged items in ascending order. They carry no length, so the first that we don't know is the end.
+/// Layout 2: tagged items in ascending order. They carry no length, so the first that we don't know is the
+/// end.
+void ReadTaggedAttributes(ChunkReader& in, Attributes3dm& attributes) {
     enum { TagName = 1, TagUrl, TagLinetype, TagMaterial };
-    in.Require(MajorVersion(layout) == 2, Damaged3dm);
     for (;;) {
         switch (in.Read<std::uint8_t>()) {
             case TagName: attributes.Name = in.Name(); break;
             case TagUrl: in.Name(); break;
             case TagLinetype: in.Skip(IntSize); break;
             case TagMaterial: in.Fields(attributes.MaterialIndex); break;
-            default: return attributes;
+            default: return;
         }
     }
+}
+
+/// The checksum covers every layout, also the minor versions whose later fields we don't read.
+Attributes3dm ReadAttributes(ChunkReader in) {
+    Attributes3dm attributes;
+    const auto layout = in.Read<std::uint8_t>();
+    in.Skip(UuidSize + IntSize);
+    switch (MajorVersion(layout)) {
+        case 1: ReadFixedAttributes(in, MinorVersion(layout), attributes); break;
+        case 2: ReadTaggedAttributes(in, attributes); break;
+        default: in.Require(false, Damaged3dm);
+    }
+    in.CheckCrc();
+    return attributes;
 }
 
 Nurbs3dm ReadNurbs(ChunkReader& in, Class3dm kind) {
@@ -190,8 +205,14 @@ ArchiveReader::ArchiveReader(ChunkReader file) {
     file.Next(ChunkComment);
     ReadTable(file.Next(ChunkPropertiesTable), ChunkLibraryVersion, &ArchiveReader::ReadLibraryVersion);
     file.Next(ChunkSettingsTable);
-    while (file.Good()) {
+    for (int lastPlace = -1; file.Good();) {
         const ChunkReader table = file.NextEvenIfCut();
+        // Skipping a code that is no table, or a table out of its place, would lose a table in silence.
+        // Only the tables of other programs' data may repeat.
+        const int place = TablePlace(table.Type);
+        const bool inPlace = place > lastPlace || (place == lastPlace && table.Type == ChunkUserTable);
+        if (!file.Require(table.Type == ChunkEndMark || (place >= 0 && inPlace), Damaged3dm)) break;
+        lastPlace = place;
         if (table.Type == ChunkMaterialTable)
             ReadTable(table, ChunkMaterialRecord, &ArchiveReader::ReadMaterial);
         if (table.Type == ChunkObjectTable) ReadTable(table, ChunkObjectRecord, &ArchiveReader::ReadObject);
@@ -253,7 +274,7 @@ void ArchiveReader::ReadObject(ChunkReader record) {
     Attributes3dm attributes;
     while (record.Good()) {
         const ChunkReader chunk = record.Next();
-        if (chunk.Type == ChunkAttributes && !Shapes.empty()) attributes = ReadAttributes(chunk);
+        if (chunk.Type == ChunkAttributes) attributes = ReadAttributes(chunk);
         if (chunk.Type == ChunkEndOfObject) break;
     }
     record.CheckCrc();
@@ -316,8 +337,6 @@ void ArchiveReader::ReadBrep(ChunkReader in) {
         if (instance.Kind == ClassSurface) surfaces[slot] = ReadNurbs(instance.Data, ClassSurface);
     });
     for (int list = 0; list < SkippedLists; ++list) in.Next(ChunkAnonymous);
-    std::set<int> unused;
-    for (const auto& [slot, surface] : surfaces) unused.insert(slot);
 
     ChunkReader faces = in.Next(ChunkAnonymous);
     faces.CheckCrc();
@@ -331,7 +350,6 @@ void ArchiveReader::ReadBrep(ChunkReader in) {
         if (!faces.Require(index >= 0 && index < std::ssize(filled) && filled[index],
                            "the 3DM file has a B-rep face without a surface"))
             return;
-        unused.erase(index);
         const auto surface = surfaces.find(index);
         if (surface == surfaces.end()) continue;
 
@@ -342,7 +360,6 @@ void ArchiveReader::ReadBrep(ChunkReader in) {
         if (in.Require(FaceBudget >= 0, "the 3DM file repeats its surfaces too often"))
             Shapes.push_back(surface->second);
     }
-    faces.Require(unused.empty(), "the 3DM file has a B-rep surface that no face uses");
 }
 
 }  // namespace

@@ -35,4 +35,15 @@ Class3dm ClassOf(const Uuid& id) {
     return known == std::end(KnownClasses) ? ClassOther : known->Kind;
 }
 
+int TablePlace(std::uint32_t type) {
+    constexpr ChunkType Tables[] = {
+        ChunkBitmapTable,  ChunkTextureMappingTable, ChunkMaterialTable, ChunkLinetypeTable,
+        ChunkLayerTable,   ChunkGroupTable,          ChunkFontTable,     ChunkDimensionStyleTable,
+        ChunkLightTable,   ChunkHatchPatternTable,   ChunkBlockTable,    ChunkObjectTable,
+        ChunkHistoryTable, ChunkUserTable,
+    };
+    const auto table = std::ranges::find(Tables, type);
+    return table == std::end(Tables) ? -1 : table - std::begin(Tables);
+}
+
 Uuid IdOf(Class3dm kind) { return std::ranges::find(KnownClasses, kind, &KnownClass::Kind)->Id; }

@@ -29,7 +29,15 @@ enum ChunkType : std::uint32_t {
     ChunkPropertiesTable = 0x10000014,
     ChunkSettingsTable = 0x10000015,
     ChunkBitmapTable = 0x10000016,
+    ChunkUserTable = 0x10000017,
     ChunkGroupTable = 0x10000018,
+    ChunkFontTable = 0x10000019,
+    ChunkDimensionStyleTable = 0x10000020,
+    ChunkBlockTable = 0x10000021,
+    ChunkHatchPatternTable = 0x10000022,
+    ChunkLinetypeTable = 0x10000023,
+    ChunkTextureMappingTable = 0x10000025,
+    ChunkHistoryTable = 0x10000026,
     ChunkEndOfTable = 0xFFFFFFFF,
 
     ChunkLibraryVersion = 0xA0000026,
@@ -59,6 +67,11 @@ inline std::uint32_t Crc(std::string_view bytes, std::uint32_t crc = 0) {
 /// Most payloads start with the version of their layout, major and minor in the halves of a byte.
 inline constexpr std::uint8_t Layout1_0 = 0x10;
 constexpr int MajorVersion(std::uint8_t layout) { return layout >> 4; }
+constexpr int MinorVersion(std::uint8_t layout) { return layout & 0xF; }
+
+/// The place of a table among those that the format has, in the order in which they stand in a file, or -1
+/// for any other code.
+int TablePlace(std::uint32_t type);
 
 inline constexpr int UuidSize = 16;
 

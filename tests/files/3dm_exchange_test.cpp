@@ -81,28 +81,44 @@ TEST_F(Exchange3dm, FilesOfEveryVersionLoadAsOpenNurbsEvaluatesThem) {
     }
 }
 
-TEST_F(Exchange3dm, OneByteChangedInABrepsSurfaceStopsTheLoadThereAsItStopsOpenNurbs) {
-    // A real version-2 file, cut down to two spheres, each a B-rep of one face. Its surfaces lie bare in the
-    // B-rep's data, and only the B-rep's checksum covers them.
-    const std::string fixture = std::string(FIXTURES_FOLDER) + "/two_spheres.3dm";
+/// Expects a real file to load as openNURBS reads it, and a copy with the byte at `offset` changed by `mask`
+/// to stop where openNURBS refuses it, keeping the first `kept` objects.
+void ExpectReadAsOpenNurbsReadsIt(const std::string& name, std::size_t objects, std::size_t offset, char mask,
+                                  std::size_t kept, const char* reason, const std::string& copy) {
+    const std::string fixture = std::string(FIXTURES_FOLDER) + "/" + name;
     const PeerModel model = PeerRead3dm(fixture);
-    ASSERT_EQ(model.Objects.size(), 2u);
+    ASSERT_EQ(model.Objects.size(), objects);
     Scene whole;
     ASSERT_THAT(whole.Open(fixture, File3DM), Succeeds());
     ExpectSameObjects(whole, model);
 
-    // The sign of the z of a control point of the second sphere.
-    constexpr int AtSecondSurfacePoint = 7231;
     std::string bytes = FileContents(fixture);
-    bytes[AtSecondSurfacePoint] ^= '\x80';
-    WriteFile(Path, bytes);
-    EXPECT_ANY_THROW(PeerRead3dm(Path));
+    bytes[offset] ^= mask;
+    WriteFile(copy, bytes);
+    EXPECT_ANY_THROW(PeerRead3dm(copy));
     Scene damaged;
-    EXPECT_THAT(damaged.Open(Path, File3DM),
-                FailsWith("only 1 object came in: the 3DM file has a wrong checksum"));
-    PeerModel first = model;
-    first.Objects.resize(1);
-    ExpectSameObjects(damaged, first);
+    EXPECT_THAT(damaged.Open(copy, File3DM), FailsWith(reason));
+    PeerModel before = model;
+    before.Objects.resize(kept);
+    ExpectSameObjects(damaged, before);
+}
+
+TEST_F(Exchange3dm, OneByteChangedInABrepsSurfaceStopsTheLoadThereAsItStopsOpenNurbs) {
+    // A real version-2 file, cut down to two spheres, each a B-rep of one face. Its surfaces lie bare in the
+    // B-rep's data, and only the B-rep's checksum covers them. The byte is the sign of the z of a control
+    // point of the second sphere.
+    constexpr int AtSecondSurfacePoint = 7231;
+    ExpectReadAsOpenNurbsReadsIt("two_spheres.3dm", 2, AtSecondSurfacePoint, '\x80', 1,
+                                 "only 1 object came in: the 3DM file has a wrong checksum", Path);
+}
+
+TEST_F(Exchange3dm, ABrepSurfaceThatNoFaceUsesIsLeftOutAndTheRestLoadsAsOpenNurbsReadsIt) {
+    // Written by openNURBS: a box of six faces whose B-rep holds a seventh surface, which no face uses. The
+    // attributes of the box are of a layout that nests a chunk, which their checksum leaves out. The byte is
+    // the first of the box's material index.
+    constexpr int AtMaterialIndex = 13300;
+    ExpectReadAsOpenNurbsReadsIt("box_with_spare_surface.3dm", 6, AtMaterialIndex, 1, 0,
+                                 "the 3DM file has a wrong checksum", Path);
 }
 
 TEST_F(Exchange3dm, AFileOfNothingButMeshesAnnotationsAndSubDsSaysThatOnlyItsMaterialsCameIn) {

@@ -60,8 +60,15 @@ Laid Instance(Class3dm kind, const auto&... data) {
                  Chunk(ChunkClassData, data...), Short(ChunkEndOfClass));
 }
 
-Laid Record(const Laid& instance) {
-    return Chunk(ChunkObjectRecord, Short(ChunkObjectType), instance, Short(ChunkEndOfObject));
+Laid Record(const Laid& instance, const auto&... attributes) {
+    return Chunk(ChunkObjectRecord, Short(ChunkObjectType), instance, attributes..., Short(ChunkEndOfObject));
+}
+
+/// UTF-16 with a count and a terminator.
+std::string Text(std::string_view text) {
+    std::string units = Packed(std::uint32_t(text.size() + 1));
+    for (char character : text) units += {character, '\0'};
+    return units + std::string(2, '\0');
 }
 
 std::string File(const Laid& records, int library = 200101100) {
@@ -124,10 +131,67 @@ Laid OldBrep() {
 
 TEST_F(Reader3dm, EachFaceOfABrepGetsItsOwnSurfaceInEitherLayout) {
     Scene scene;
-    ASSERT_THAT(Load(scene, File(Record(Brep({2, 0, 3, 2})) + Record(OldBrep()))), Succeeds());
+    // The last B-rep holds a surface that none of its faces uses, which is left out.
+    ASSERT_THAT(Load(scene, File(Record(Brep({2, 0, 3, 2})) + Record(OldBrep()) + Record(Brep({0, 3})))),
+                Succeeds());
     std::vector<double> halfWidths;
     for (int id : scene.GetIDS()) halfWidths.push_back(scene.GetCOR(id).x);
-    EXPECT_THAT(halfWidths, ElementsAre(4, 3, 2, 1, 2));
+    EXPECT_THAT(halfWidths, ElementsAre(1, 4, 3, 2, 1, 2));
+}
+
+TEST_F(Reader3dm, TheChecksumOfAnObjectsAttributesIsCheckedInEveryLayout) {
+    const std::string name = Text("pipe");
+    const auto fixed = [&](char layout, const auto&... later) {
+        const std::string colorAndUnused(24, '\0');
+        return Chunk(ChunkAttributes, layout, std::string(UuidSize, '\0'), 0, -1, colorAndUnused, 1, 0, name,
+                     Text("www"), later...);
+    };
+    const Laid layouts[] = {
+        fixed('\x10'),
+        fixed('\x12', 0, '\x01'),
+        // A group, the settings of later versions and a chunk, which the checksum leaves out.
+        fixed('\x17', 1, 0, '\x01', std::string(31, '\0'), Chunk(ChunkAnonymous, 1, 2, 0, 0, '\x01', '\x01')),
+        fixed('\x18', 0, '\x01', std::string(31, '\x07'),
+              Chunk(ChunkAnonymous, 1, 3, 0, 0, '\x01', '\x01', '\0')),
+        // Tagged items, up to some that we don't read.
+        Chunk(ChunkAttributes, '\x21', std::string(UuidSize, '\0'), 0, '\x01', name, '\x04', 3, '\x0b', 5,
+              7.),
+    };
+    for (const Laid& attributes : layouts) {
+        SCOPED_TRACE(int(attributes.Bytes[8]));
+        const std::string file = File(Record(Nested(0), attributes));
+        Scene whole, changed;
+        ASSERT_THAT(Load(whole, file), Succeeds());
+        EXPECT_EQ(whole.GetName(1), "pipe");
+        const std::size_t letter = file.find(name) + sizeof(std::uint32_t);
+        EXPECT_THAT(Load(changed, Patched(file, letter, 'q')), FailsWith("wrong checksum"));
+        EXPECT_EQ(changed.ObjNum(), 0);
+    }
+}
+
+TEST_F(Reader3dm, AChangedCodeOfATableIsDamage) {
+    const Nurbs3dm line{{{2, 2, {0, 1}}}, {{}, {{1, 0, 0}}}};
+    FileResult result;
+    ByteWriter file(result);
+    WriteArchive(file, {{{0, "clay"}}, {{line, {"pipe", 0}}}}, "");
+    // Sought from the end, past the time of writing.
+    const std::string bytes(file.Written());
+    const std::size_t materials = bytes.rfind(Packed(ChunkMaterialTable)),
+                      objects = bytes.rfind(Packed(ChunkObjectTable));
+    const std::pair<std::string, int> cases[] = {
+        {Patched(bytes, materials, '\x1F'), 0},      // no table at all
+        {Patched(bytes, materials + 3, '\x11'), 0},  // no table at all
+        {Patched(bytes, materials, '\x11'), 0},      // a second layer table, before the first
+        {Patched(bytes, objects, '\x1F'), 1},
+        {Patched(bytes, objects, '\x10'), 1},  // a second material table, after the first
+    };
+    for (int row = 0; const auto& [damaged, materialsRead] : cases) {
+        SCOPED_TRACE(row++);
+        Scene scene;
+        EXPECT_THAT(Load(scene, damaged), FailsWith("the 3DM file is damaged"));
+        EXPECT_EQ(scene.Palette.Contains(1), materialsRead == 1);
+        EXPECT_EQ(scene.ObjNum(), 0);
+    }
 }
 
 TEST_F(Reader3dm, OnlyOldLibrariesMeanANestedPolyCurveAsItsSegments) {
@@ -181,9 +245,10 @@ TEST_F(Reader3dm, AFileOfMaterialsAloneSaysThatNoObjectCameInAndADamagedOneThatN
                 FailsWith("only 1 material came in: the 3DM file holds no NURBS curves or surfaces"));
     EXPECT_EQ(scene.Palette.Name(1), "clay");
 
-    // The record of the material holds nothing but chunks, and so has a checksum of 0.
+    // The record of the material holds nothing but chunks, and so has a checksum of 0. It is sought from the
+    // end, since the revision history before it holds the time of writing, which could be any bytes.
     const std::string bytes(file.Written());
-    const std::size_t record = bytes.find(Packed(ChunkMaterialRecord));
+    const std::size_t record = bytes.rfind(Packed(ChunkMaterialRecord));
     std::uint32_t length;
     std::memcpy(&length, bytes.data() + record + sizeof length, sizeof length);
     Scene none;
@@ -226,7 +291,6 @@ TEST_F(Reader3dm, DamageInsideATableFailsAndOnlyTheWholeObjectsBeforeItStay) {
         {Record(Brep({0, 4, 2})), "face without a surface"},
         {Record(Brep({0, 5, 2})), "face without a surface"},
         {Record(Brep({-1, 0, 2})), "face without a surface"},
-        {Record(Brep({0, 3})), "surface that no face uses"},
         {Record(Instance(ClassPolyCurve, Lay(Layout1_0, 2, Unused, 0, Nested(0), None()))),
          "segment missing"},
         // Other damage.

@@ -20,12 +20,13 @@ inline void PrintTo(const FileResult& result, std::ostream* out) { *out << '"' <
 MATCHER(Succeeds, "") { return bool(arg); }
 MATCHER_P(FailsWith, words, "") { return !arg && arg.Reason.find(words) != std::string::npos; }
 
-/// Numbers and strings back to back, for laying out files by hand. `Swapped` reverses each number's bytes.
+/// Numbers, codes and strings back to back, for laying out files by hand. `Swapped` reverses each number's
+/// bytes. A code takes the bytes of its underlying type, not one character.
 template <bool Swapped = false>
 std::string Packed(const auto&... items) {
     std::string bytes;
     const auto append = [&]<class Item>(const Item& item) {
-        if constexpr (std::is_arithmetic_v<Item>) {
+        if constexpr (std::is_arithmetic_v<Item> || std::is_enum_v<Item>) {
             char raw[sizeof item];
             std::memcpy(raw, &item, sizeof item);
             for (std::size_t i = 0; i < sizeof item; ++i) bytes += raw[Swapped ? sizeof item - 1 - i : i];

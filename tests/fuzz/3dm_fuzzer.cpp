@@ -17,8 +17,8 @@ Payload PayloadOf(std::uint32_t type) {
         case ChunkMaterialRecord:
         case ChunkObjectRecord:
         case ChunkClass: return Payload::Chunks;
-        case ChunkAttributes:
         case ChunkClassId: return Payload::Flat;
+        case ChunkAttributes: return Payload::Anonymous;
         case ChunkAnonymous: return Payload::Mixed;
         default: return Payload::Opaque;
     }
