@@ -78,6 +78,8 @@ public:
     virtual void Update() = 0;
     /// Reloads what the pane shows, and has all of it drawn again.
     virtual void Refresh() {}
+    /// What the pane shows has been replaced elsewhere since it was loaded. Refresh shows what is there now.
+    virtual bool Outdated() const { return false; }
     /// The pane's rectangle or the size of the screen has changed.
     virtual void Reshape() {}
 

@@ -26,6 +26,16 @@ void TypeWhatTheFontLacks(Desk& desk) {
 class Notes : public ShellTest {
 protected:
     std::string Shown() { return dynamic_cast<PTK_TextArea&>(*Widgets(WidgetTextArea).at(0).Widget).Text(); }
+
+    /// Loads a file of the working directory through a file manager in place of the pane at `from`.
+    void Load(Spot from, std::string_view name, const char* format) {
+        KeyAt(from, SDLK_F1);
+        Press(format);
+        Press("/");
+        Type(name);
+        Key(SDLK_RETURN);
+        Press("Load File");
+    }
 };
 
 class FileManager : public ShellTest {
@@ -465,14 +475,7 @@ TEST_F(Notes, WhatIsTypedGoesWhenTheNotesItWasTypedOverAreReplaced) {
         Scene.SceneNotes = notes;
         ASSERT_TRUE(FileIO::SaveFile(Folder / name, &Scene, &Wm.Materials, type));
     }
-    const auto load = [&](const char* name, const char* format) {
-        KeyAt(InMainPanel, SDLK_F1);
-        Press(format);
-        Press("/");
-        Type(name);
-        Key(SDLK_RETURN);
-        Press("Load File");
-    };
+    const auto load = [&](const char* name, const char* format) { Load(InMainPanel, name, format); };
     const auto reset = [&] { Key(SDLK_SPACE, KMOD_LCTRL); };
     // What follows the typing, and what the next notes pane shows. A 3DM file brings no notes, and clearing
     // the scene keeps them.
@@ -497,6 +500,83 @@ TEST_F(Notes, WhatIsTypedGoesWhenTheNotesItWasTypedOverAreReplaced) {
         Press("Save Notes");
         EXPECT_EQ(Scene.SceneNotes, shown);
     }
+}
+
+TEST_F(Notes, AnOpenPaneShowsTheNotesInForceWhenTheyAreReplaced) {
+    Add(PrimitiveSphere);
+    Scene.SceneNotes = "Sails";
+    ASSERT_TRUE(FileIO::SaveFile(Folder / "sails", &Scene, &Wm.Materials, FileNative));
+    // Cut inside the sphere: of this file only the notes come in, and the file manager stays to say so.
+    WriteFile(Folder / "cut", FileContents(Folder / "sails").substr(0, 120));
+    ASSERT_TRUE(FileIO::SaveFile(Folder / "mast", &Scene, &Wm.Materials, File3DM));
+
+    // Each road starts from the view split at x = 300, whose right half has room for a file manager.
+    constexpr Spot left{150, 150}, right{500, 150};
+    const auto saveInTheLeftHalf = [&] {
+        KeyAt(left, SDLK_F3);
+        Click(Widgets(WidgetTextArea).at(1).Middle());
+        Key(SDLK_k, KMOD_LCTRL);
+        Type("Sails");
+        Key(SDLK_ESCAPE);
+        Press("Save Notes", 1);
+    };
+    // Where the notes pane that is watched stands, and whether the road replaces its notes by "Sails". A 3DM
+    // file brings no notes, so what was typed over them stays.
+    const std::tuple<const char*, Spot, std::function<void()>, bool> roads[] = {
+        {"a load in the view", InMainPanel, [&] { Load(right, "sails", "nurbs"); }, true},
+        {"a load over the main panel", left, [&] { Load(InMainPanel, "sails", "nurbs"); }, true},
+        {"a load of only the notes", right,
+         [&] {
+             Load(InMainPanel, "cut", "nurbs");
+             EXPECT_TRUE(Shows("Load File")) << "the file manager stays";
+         },
+         true},
+        {"Save Notes in the other half", right, saveInTheLeftHalf, true},
+        {"a 3DM load", left, [&] { Load(right, "mast", "3dm"); }, false},
+    };
+    for (const auto& [road, watched, go, replaces] : roads) {
+        for (bool typed : {false, true}) {
+            SCOPED_TRACE(std::string(road) + (typed ? ", over typing" : ""));
+            Key(SDLK_SPACE, KMOD_LCTRL);
+            Scene.SceneNotes = "Hull";
+            ClickBar(InView, {300, LowerBar}, SDL_BUTTON_RIGHT);
+            KeyAt(watched, SDLK_F3);
+            if (typed) {
+                Click(Widgets(WidgetTextArea).at(0).Middle());
+                Type(" and keel");
+                Key(SDLK_ESCAPE);
+            }
+            go();
+            ASSERT_EQ(Panes(PaneSceneNotes).size(), 1u);
+            const std::string expected = replaces ? "Sails" : typed ? "Hull and keel" : "Hull";
+            EXPECT_EQ(Shown(), expected);
+            const Rect area = Widgets(WidgetTextArea).at(0).Box;
+            const Picture shown = Screenshot().Crop(area.X, area.Y, area.W, area.H);
+
+            Press("Save Notes");
+            EXPECT_EQ(Scene.SceneNotes, expected);
+            // A pane opened now looks the same.
+            KeyAt(watched, SDLK_F3);
+            EXPECT_TRUE(Screenshot().Crop(area.X, area.Y, area.W, area.H) == shown);
+            Key(SDLK_ESCAPE);
+        }
+    }
+}
+
+TEST_F(Notes, ASecondPaneSavedInTheSamePassKeepsWhatTheFirstSaved) {
+    Scene.SceneNotes = "Hull";
+    ClickBar(InView, {300, LowerBar}, SDL_BUTTON_RIGHT);
+    KeyAt({500, 150}, SDLK_F3);
+    KeyAt({150, 150}, SDLK_F3);
+    Click(Widgets(WidgetTextArea).at(1).Middle());
+    Type(" and keel");
+    Key(SDLK_ESCAPE);
+    Burst([&] {
+        Press("Save Notes", 1);
+        Press("Save Notes");
+    });
+    EXPECT_TRUE(Panes(PaneSceneNotes).empty());
+    EXPECT_EQ(Scene.SceneNotes, "Hull and keel");
 }
 
 TEST_F(Notes, AreKeptOnlyBySaveAndEscapeFirstEndsTheEditing) {
