@@ -143,7 +143,7 @@ LoadedRecords ReadBlocks(ByteReader in) {
 }
 
 /// Adds the file's materials, and returns the id in the scene for each id in the file.
-std::map<int, int> AddMaterials(const LoadedRecords& contents, MaterialList& materials) {
+std::map<int, int> AddMaterials(const LoadedRecords& contents, MaterialList& materials, NameCuts& cuts) {
     // A substitute id must not take one that the file brings.
     std::set<int> spokenFor;
     for (const MaterialRecord& material : contents.Materials) spokenFor.insert(material.ID);
@@ -158,7 +158,7 @@ std::map<int, int> AddMaterials(const LoadedRecords& contents, MaterialList& mat
                 substitute = substitute % std::numeric_limits<int>::max() + 1;
             id = substitute;
         }
-        AddMaterial(materials, id, material);
+        AddMaterial(materials, id, material, cuts);
         sceneIds[material.ID] = id;
     }
     return sceneIds;
@@ -184,11 +184,13 @@ FileResult NURBS_IO::read(const std::string& path, Object_Manager* manager, Mate
     LoadedRecords contents = ReadBlocks(ByteReader(bytes, result));
 
     if (!contents.Headers.empty()) manager->ReplaceNotes(contents.Headers.back().Notes);
-    const std::map<int, int> sceneIds = AddMaterials(contents, *materials);
+    NameCuts cuts;
+    const std::map<int, int> sceneIds = AddMaterials(contents, *materials, cuts);
     for (ObjectRecord& object : contents.Objects) {
         // An id that the file has no material for must not come to name one of the scene's.
         object.MaterialID = ValueOr(sceneIds, object.MaterialID, 0);
-        AddObject(*manager, object);
+        AddObject(*manager, object, cuts);
     }
+    cuts.Report(result);
     return result;
 }

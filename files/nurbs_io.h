@@ -11,8 +11,7 @@ class NURBS_IO {
 public:
     /// The bytes that a name takes in the file, its terminating zero among them.
     static constexpr std::size_t NameWidth = 64;
-    /// The longest name that a file keeps whole.
-    static constexpr std::size_t MaxNameLength = NameWidth - 1;
+    static_assert(MaxNameLength < NameWidth, "a save would cut the names that the scene holds");
 
     static FileResult write(const std::string& path, Object_Manager* manager, MaterialList* materials);
     /// Adds the file's objects and materials to the scene and replaces its notes. A material whose id is in

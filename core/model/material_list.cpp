@@ -4,7 +4,7 @@
 #include <limits>
 
 void MaterialList::Create(int id, std::string_view name) {
-    Nodes.push_front({id, std::string(name.substr(0, MaxNameLength))});
+    Nodes.push_front({id, std::string(HeldName(name))});
     NodeById[id] = Nodes.begin();
 }
 
@@ -47,7 +47,7 @@ std::string_view MaterialList::Name(int id) const {
 }
 
 void MaterialList::SetName(int id, std::string_view name) {
-    if (MaterialNode* material = Find(id)) material->Name = name.substr(0, MaxNameLength);
+    if (MaterialNode* material = Find(id)) material->Name = HeldName(name);
 }
 
 bool MaterialList::GetHead(int& id) const {

@@ -7,11 +7,12 @@
 #include <string_view>
 
 #include "core/math/rgb.h"
+#include "core/model/name.h"
 
-/// Newest material first. Of two materials with one id, the newer hides the older.
+/// Newest material first. Of two materials with one id, the newer hides the older. Create and SetName keep as
+/// much of a name as the scene holds.
 class MaterialList {
 public:
-    static constexpr std::size_t MaxNameLength = 255;
     static constexpr Rgb InitialColor = Grey(192);
 
     Rgb DefaultDiffuse = InitialColor;  ///< The colours of an id that names no material.

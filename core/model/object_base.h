@@ -11,6 +11,7 @@
 
 #include "core/math/point3d.h"
 #include "core/math/vertex_ops.h"
+#include "core/model/name.h"
 
 enum Direction { DirU, DirV };
 inline constexpr std::array Directions = {DirU, DirV};
@@ -29,8 +30,6 @@ enum ObjectType { ObjectNURBS = 1 };
 
 class Object_Base {
 public:
-    static constexpr std::size_t MaxNameLength = 63;
-
     int ID = 0;          ///< Given by the list; 0 names no object.
     int MaterialID = 0;  ///< An id that names no material means the default colours.
     GridSize Length{0, 0};
@@ -41,7 +40,7 @@ public:
     std::uint64_t SelectedAt = 0;
     std::vector<std::uint8_t> ACT;  ///< Nonzero for each selected control point.
     std::array<bool, 4> Edge{};     ///< The boundary edges flagged for a blend.
-    std::string Name;
+    std::string Name;               ///< At most MaxNameLength characters.
     ObjectType Type;
     Point3d COR;  ///< Centre of rotation: the position in the world.
     Point3d ROT;  ///< Euler angles in degrees as last given. The rotation in force is MRM.

@@ -140,7 +140,7 @@ public:
     void Change(int id);
     int GetTess(int id, Direction dir) const;
 
-    /// Keeps the first 63 characters.
+    /// Keeps as much of the name as the scene holds.
     void UpdateName(int id, std::string_view name);
     /// "None" if the id names no object.
     std::string GetName(int id) const;

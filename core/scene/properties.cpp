@@ -52,7 +52,7 @@ void Object_Manager::Change(int id) {
 int Object_Manager::GetTess(int id, Direction dir) const { return Read(id, &Object_NURBS::Tess)[dir]; }
 
 void Object_Manager::UpdateName(int id, std::string_view name) {
-    if (Object_NURBS* object = Find(id)) object->Name = name.substr(0, Object_Base::MaxNameLength);
+    if (Object_NURBS* object = Find(id)) object->Name = HeldName(name);
 }
 
 std::string Object_Manager::GetName(int id) const { return Exists(id) ? Find(id)->Name : "None"; }

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "core/model/material_list.h"
 #include "platform/format.h"
 
 ChunkReader::ChunkReader(ByteReader file) : ByteReader(file) {
@@ -69,7 +68,7 @@ std::string ChunkReader::Name() {
     constexpr std::int64_t UnitSize = sizeof(char16_t);
     ByteReader units = Part(Count(UnitSize) * UnitSize);
     std::string name;
-    while (!units.Rest().empty() && name.size() < MaterialList::MaxNameLength) {
+    while (!units.Rest().empty()) {
         const auto lowByte = static_cast<char>(units.Read<char16_t>());
         if (lowByte == '\0') break;
         name += lowByte;

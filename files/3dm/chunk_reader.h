@@ -33,7 +33,7 @@ public:
     int PeekMajorVersion() const { return MajorVersion(ByteReader(*this).Read<std::uint8_t>()); }
     /// Reads a count, and fails if that many items of at least `itemSize` bytes can't follow.
     int Count(std::size_t itemSize);
-    /// Reads a UTF-16 text, keeping the low bytes of as many characters as the longest name can have.
+    /// Reads a UTF-16 text, keeping the low byte of each character.
     std::string Name();
 
 private:

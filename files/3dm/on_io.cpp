@@ -92,32 +92,34 @@ FileResult ON_IO::read(const std::string& path, Object_Manager* scene, MaterialL
     Archive3dm archive = ReadArchive(ByteReader(bytes, result));
 
     Material map;
+    NameCuts cuts;
     for (int position = 0; MaterialRecord & material : archive.Materials) {
         ++position;
         if (material.Name.empty()) material.Name = Format("Material.%d", position);
         const int id = materials->GetFreeID();
-        AddMaterial(*materials, id, material);
+        AddMaterial(*materials, id, material, cuts);
         if (material.ID != Attributes3dm::NoMaterial) map[material.ID] = id;
     }
 
     for (const auto& [geometry, attributes] : archive.Objects) {
-        const FileResult created = geometry.IsCurve() ? CreateCurve(geometry, scene, attributes, map)
-                                                      : CreateSurface(geometry, scene, attributes, map);
+        const FileResult created = geometry.IsCurve() ? CreateCurve(geometry, scene, attributes, map, cuts)
+                                                      : CreateSurface(geometry, scene, attributes, map, cuts);
         if (!created) return created;
     }
     // A file of meshes, say, is read whole and yet brings no object.
     if (result && archive.Objects.empty()) return Failure("the 3DM file holds no NURBS curves or surfaces");
+    cuts.Report(result);
     return result;
 }
 
 FileResult ON_IO::CreateCurve(Nurbs3dm curve, Object_Manager* scene, const Attributes3dm& attributes,
-                              const Material& map) {
+                              const Material& map, NameCuts& cuts) {
     curve.Directions.push_back(AcrossCurve);
-    return CreateSurface(curve, scene, attributes, map);
+    return CreateSurface(curve, scene, attributes, map, cuts);
 }
 
 FileResult ON_IO::CreateSurface(const Nurbs3dm& surface, Object_Manager* scene,
-                                const Attributes3dm& attributes, const Material& map) {
+                                const Attributes3dm& attributes, const Material& map, NameCuts& cuts) {
     ObjectRecord object;
     object.Name = attributes.Name;
     object.MaterialID = ValueOr(map, attributes.MaterialIndex, object.MaterialID);
@@ -137,7 +139,7 @@ FileResult ON_IO::CreateSurface(const Nurbs3dm& surface, Object_Manager* scene,
     }
     if (FileResult numbers = CheckNumbers(object); !numbers) return numbers;
 
-    const int id = AddObject(*scene, object);
+    const int id = AddObject(*scene, object, cuts);
     scene->CenterCOR(id);
     scene->CenterPoints(id);
     return {};

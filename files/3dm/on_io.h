@@ -17,12 +17,12 @@ public:
     static FileResult write(const std::string& path, Object_Manager* scene, MaterialList* materials);
     /// Adds the file's materials, under new ids, and its untrimmed NURBS curves and surfaces. Fails at the
     /// first damage, keeping the whole records before it, and also if the file holds no such curve or
-    /// surface.
+    /// surface. The note counts the names that were too long for the scene, of which it keeps the start.
     static FileResult read(const std::string& path, Object_Manager* scene, MaterialList* materials);
 
     /// Each adds one object whose position is the middle of its net, or fails and adds nothing.
     static FileResult CreateCurve(Nurbs3dm curve, Object_Manager* scene, const Attributes3dm& attributes,
-                                  const Material& map);
+                                  const Material& map, NameCuts& cuts);
     static FileResult CreateSurface(const Nurbs3dm& surface, Object_Manager* scene,
-                                    const Attributes3dm& attributes, const Material& map);
+                                    const Attributes3dm& attributes, const Material& map, NameCuts& cuts);
 };

@@ -24,7 +24,7 @@ ByteReader ByteReader::Part(std::int64_t size) {
 
 void ByteReader::Text(std::string& text, std::int64_t width) {
     const std::string_view field = Bytes(width);
-    text = field.substr(0, std::min(field.find('\0'), field.size() - 1));
+    text = field.substr(0, field.find('\0'));
 }
 
 void ByteWriter::Text(std::string_view text, std::size_t width) {

@@ -83,7 +83,7 @@ public:
         (ForEachNumber(fields, [this]<class Number>(Number& number) { number = this->Read<Number>(); }), ...);
     }
 
-    /// A text in a field of `width` bytes. It ends at a zero or else before the last byte.
+    /// A text in a field of `width` bytes. It ends at a zero or else with the field.
     void Text(std::string& text, std::int64_t width);
 
     /// Makes room for the `count` items that come next, but only if the file has the bytes for them.

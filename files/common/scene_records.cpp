@@ -5,6 +5,7 @@
 
 #include "core/nurbs/degree.h"
 #include "core/nurbs/refusal.h"
+#include "platform/format.h"
 
 namespace {
 
@@ -28,6 +29,12 @@ FileResult SizeCheck::Admit(GridSize length, std::array<std::int64_t, 2> orders)
     if (length[DirU] > MaxControlPoints / length[DirV])
         return Failure("an object has too many control points");
     return {};
+}
+
+void NameCuts::Report(FileResult& result) const {
+    if (!result || Count == 0) return;
+    result.Note = Count == 1 ? Format("Loaded, but cut a name to %zu characters", MaxNameLength)
+                             : Format("Loaded, but cut %d names to %zu characters", Count, MaxNameLength);
 }
 
 FileResult CheckNumbers(const ObjectRecord& object) {
@@ -63,11 +70,13 @@ ObjectRecord TakeObject(const Object_Manager& scene, int id) {
     return object;
 }
 
-int AddObject(Object_Manager& scene, const ObjectRecord& object) {
+int AddObject(Object_Manager& scene, const ObjectRecord& object, NameCuts& cuts) {
     const int id = scene.CreatePrimitive(PrimitiveCurve);
     scene.MaterialID(id, object.MaterialID);
     if (!object.Active) scene.Active(id, false);
-    scene.UpdateName(id, OneLine(object.Name));
+    const std::string name = OneLine(object.Name);
+    scene.UpdateName(id, name);
+    cuts.Compare(name, scene.GetName(id));
     scene.COR(id, object.COR);
     scene.ROT(id, object.ROT);
     scene.SIZ(id, object.SIZ);
@@ -95,8 +104,10 @@ std::vector<MaterialRecord> TakeMaterials(MaterialList& materials) {
     return records;
 }
 
-void AddMaterial(MaterialList& materials, int id, const MaterialRecord& material) {
-    materials.Create(id, OneLine(material.Name));
+void AddMaterial(MaterialList& materials, int id, const MaterialRecord& material, NameCuts& cuts) {
+    const std::string name = OneLine(material.Name);
+    materials.Create(id, name);
+    cuts.Compare(name, materials.Name(id));
     materials.Diff(id) = material.Diffuse;
     materials.Spec(id) = material.Specular;
 }

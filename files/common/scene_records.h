@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/scene/object_manager.h"
@@ -50,16 +51,28 @@ private:
     std::int64_t Allowance = 1 << 25;
 };
 
+/// Counts, over one load, the names that the scene holds only the start of.
+class NameCuts {
+public:
+    /// Compares a name that a file brings with what the scene has made of it.
+    void Compare(std::string_view brought, std::string_view held) { Count += held.size() < brought.size(); }
+    /// Says on success how many names were cut.
+    void Report(FileResult& result) const;
+
+private:
+    int Count = 0;
+};
+
 /// Whether every number is finite in the precision that the scene keeps it in.
 FileResult CheckNumbers(const ObjectRecord& object);
 
 ObjectRecord TakeObject(const Object_Manager& scene, int id);
 /// Adds an object that has passed both checks, and returns its new id.
-int AddObject(Object_Manager& scene, const ObjectRecord& object);
+int AddObject(Object_Manager& scene, const ObjectRecord& object, NameCuts& cuts);
 
 /// Newest first.
 std::vector<MaterialRecord> TakeMaterials(MaterialList& materials);
-void AddMaterial(MaterialList& materials, int id, const MaterialRecord& material);
+void AddMaterial(MaterialList& materials, int id, const MaterialRecord& material, NameCuts& cuts);
 
 /// For the maps between a file's numbers for its materials and the scene's.
 inline int ValueOr(const std::map<int, int>& map, int key, int fallback) {

@@ -1,8 +1,6 @@
 // The page of the main panel that names, colours and deletes materials.
 #include "shell/panes/main_panel.h"
 
-#include "files/nurbs_io.h"
-
 namespace {
 
 PWM_MainPanel& Panel() { return *PWM_MainPanel::Access; }
@@ -48,8 +46,8 @@ MaterialsPage::MaterialsPage(PTK_Window& window) {
     const Form row = Form{window, &Row}.Above();
     row.IconButton({0, 0, 20, 20}, BarIcon, MatOpenListCallback, ControlGrey);
     Name = row.Field({20, 0, 200, 20}, "MA:", MaterialNameCallback);
-    // A native file keeps no more of a name, so what loads back is what was shown.
-    Name->MaxLength = NURBS_IO::MaxNameLength;
+    // The material keeps no more of a name, so the field shows what it holds.
+    Name->MaxLength = MaxNameLength;
     row.Button({220, 0, 20, 20}, "X", MatDeleteCallback);
     NameMessage = row.Caption({305, 0, 120, 20}, "", AlignLeft);
 }

@@ -81,6 +81,31 @@ TEST_F(Exchange3dm, FilesOfEveryVersionLoadAsOpenNurbsEvaluatesThem) {
     }
 }
 
+TEST_F(Exchange3dm, ALongMaterialNameLoadsCutAndSaysSoAndANativeSaveKeepsWhatCameIn) {
+    std::string name;
+    while (name.size() < 100) name += "Brushed steel " + std::to_string(name.size()) + ", ";
+    name.resize(100);
+    for (int version : {2, 4, 8}) {
+        SCOPED_TRACE(version);
+        PeerWrite3dm(Path, version, "rational", name);
+        ASSERT_EQ(PeerRead3dm(Path).Materials.at(0).Name, name);
+
+        Scene scene;
+        const FileResult loaded = scene.Open(Path, File3DM);
+        ASSERT_THAT(loaded, Succeeds());
+        EXPECT_EQ(loaded.Note, "Loaded, but cut a name to 63 characters");
+        EXPECT_EQ(scene.Palette.Name(1), name.substr(0, 63));
+
+        const std::string native = Folder / "native";
+        const FileResult saved = scene.Save(native, FileNative);
+        ASSERT_THAT(saved, Succeeds());
+        EXPECT_EQ(saved.Note, "");
+        Scene again;
+        ASSERT_THAT(again.Open(native, FileNative), Succeeds());
+        EXPECT_EQ(again.Palette.Name(1), scene.Palette.Name(1));
+    }
+}
+
 /// Expects a real file to load as openNURBS reads it, and a copy with the byte at `offset` changed by `mask`
 /// to stop where openNURBS refuses it, keeping the first `kept` objects.
 void ExpectReadAsOpenNurbsReadsIt(const std::string& name, std::size_t objects, std::size_t offset, char mask,

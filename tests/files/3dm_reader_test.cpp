@@ -202,10 +202,11 @@ TEST_F(Reader3dm, OnlyOldLibrariesMeanANestedPolyCurveAsItsSegments) {
     EXPECT_EQ(recent.ObjNum(), 0);
 }
 
-TEST_F(Reader3dm, ObjectsFindMaterialsByStoredIndexAndLongNamesAreCut) {
+TEST_F(Reader3dm, ObjectsFindMaterialsByStoredIndexAndLongNamesAreCutAndCounted) {
     const Nurbs3dm line{{{2, 2, {0, 1}}}, {{}, {{1, 0, 0}}}};
-    const std::string longName(1000, 'n');
-    const Archive3dm archive{{{5, longName}, {0, "second"}, {-1, "unreachable"}},
+    // The second name is long only for the control characters that no name keeps.
+    const std::string longName(1000, 'n'), kept(63, 's'), tabbed = kept + std::string(10, '\t');
+    const Archive3dm archive{{{5, longName}, {0, tabbed}, {-1, "unreachable"}},
                              {{line, {longName, 0}}, {line, {"", 5}}, {line, {"", 1}}, {line, {"", -1}}}};
     FileResult result;
     ByteWriter file(result);
@@ -213,12 +214,15 @@ TEST_F(Reader3dm, ObjectsFindMaterialsByStoredIndexAndLongNamesAreCut) {
 
     Scene scene;
     scene.Palette.Create(10, "mine");
-    ASSERT_THAT(Load(scene, file.Written()), Succeeds());
+    const FileResult loaded = Load(scene, file.Written());
+    ASSERT_THAT(loaded, Succeeds());
+    EXPECT_EQ(loaded.Note, "Loaded, but cut 2 names to 63 characters");
     EXPECT_THAT(
         (std::array{scene.MaterialID(1), scene.MaterialID(2), scene.MaterialID(3), scene.MaterialID(4)}),
         ElementsAre(12, 11, 0, 0));
     EXPECT_EQ(scene.GetName(1), longName.substr(0, 63));
-    EXPECT_EQ(scene.Palette.Name(11), longName.substr(0, 255));
+    EXPECT_EQ(scene.Palette.Name(11), longName.substr(0, 63));
+    EXPECT_EQ(scene.Palette.Name(12), kept);
 }
 
 TEST_F(Reader3dm, NamesAreOneLineAndAnUnnamedMaterialIsNumbered) {

@@ -216,10 +216,12 @@ TEST_F(Native, AnUnknownBlockIsReportedAndSkipped) {
     EXPECT_EQ(scene.ObjNum(), 2);
 }
 
-TEST_F(Native, NamesAreCutAt63Characters) {
+TEST_F(Native, NamesThatFillTheirFieldsAreCutAt63CharactersAndCounted) {
     const std::string longName(64, 'x'), cutName(63, 'x');
     Scene scene;
-    ASSERT_THAT(Load(scene, Mark + Patched(Arch(), AtName, longName) + Material(1, longName)), Succeeds());
+    const FileResult loaded = Load(scene, Mark + Patched(Arch(), AtName, longName) + Material(1, longName));
+    ASSERT_THAT(loaded, Succeeds());
+    EXPECT_EQ(loaded.Note, "Loaded, but cut 2 names to 63 characters");
     EXPECT_EQ(scene.GetName(1), cutName);
     EXPECT_EQ(scene.Palette.Name(1), cutName);
 

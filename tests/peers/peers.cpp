@@ -78,6 +78,7 @@ PeerModel PeerRead3dm(const std::string& path, int samples) {
     return model;
 }
 
-void PeerWrite3dm(const std::string& path, int version, const std::string& names) {
-    Answer("node", "write_3dm.js", path, Format("%d %s", version, names.c_str()));
+void PeerWrite3dm(const std::string& path, int version, const std::string& names,
+                  const std::string& material) {
+    Answer("node", "write_3dm.js", path, Format("%d '%s' %s", version, material.c_str(), names.c_str()));
 }

@@ -50,5 +50,6 @@ struct PeerModel {
 PeerModel PeerRead3dm(const std::string& path, int samples = 40);
 
 /// Writes the sample model of write_3dm.js in a version from 2 to 8: the objects that `names` lists, with
-/// blanks between them, or else all.
-void PeerWrite3dm(const std::string& path, int version, const std::string& names = "");
+/// blanks between them, or else all, and `material` as the name of the first material.
+void PeerWrite3dm(const std::string& path, int version, const std::string& names = "",
+                  const std::string& material = "Copper");

@@ -1,6 +1,7 @@
-// node write_3dm.js FILE VERSION [NAME...]
+// node write_3dm.js FILE VERSION MATERIAL [NAME...]
 //
-// Has openNURBS write a sample model with two materials: the objects that are named, or all of them.
+// Has openNURBS write a sample model with two materials, the first of them named MATERIAL, and the objects
+// that are named, or all of them.
 'use strict';
 const fs = require('fs');
 
@@ -51,9 +52,9 @@ function sampleShapes(rh) {
 }
 
 require('rhino3dm')().then((rh) => {
-    const [path, version, ...wanted] = process.argv.slice(2);
+    const [path, version, first, ...wanted] = process.argv.slice(2);
     const model = new rh.File3dm();
-    for (const [name, r, g, b] of [['Copper', 200, 100, 0], ['', 1, 2, 3]]) {
+    for (const [name, r, g, b] of [[first, 200, 100, 0], ['', 1, 2, 3]]) {
         const material = new rh.Material();
         material.name = name;
         material.diffuseColor = {r, g, b, a: 255};

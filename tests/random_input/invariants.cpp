@@ -6,7 +6,6 @@
 
 #include "core/math/plexara_math.h"
 #include "files/file_io.h"
-#include "files/nurbs_io.h"
 #include "platform/key_table.h"
 #include "platform/retained_frame.h"
 #include "shell/panes/control_panel.h"
@@ -75,7 +74,7 @@ auto Materials(MaterialList& list) {
     std::set<std::tuple<int, std::string, Rgb, Rgb>> materials;
     int id = 0;
     for (bool more = list.GetHead(id); more; more = list.GetNext(id))
-        materials.emplace(id, list.Name(id).substr(0, NURBS_IO::MaxNameLength), list.Diff(id), list.Spec(id));
+        materials.emplace(id, list.GetName(id), list.Diff(id), list.Spec(id));
     return materials;
 }
 

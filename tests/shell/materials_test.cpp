@@ -1,6 +1,5 @@
 #include "files/common/scene_records.h"
 #include "files/file_io.h"
-#include "files/nurbs_io.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {
@@ -199,17 +198,16 @@ TEST_F(Materials, TheFieldShowsHowALongNameStarts) {
     EXPECT_TRUE(fieldWith(start + std::string(20, '.')) == fieldWith(start));
 }
 
-TEST_F(Materials, TheFieldTakesNoMoreOfANameThanANativeFileKeepsAndSaysSo) {
+TEST_F(Materials, TheFieldTakesNoMoreOfANameThanTheMaterialHoldsAndSaysSo) {
     SetUpScene();
-    const std::string typed(NURBS_IO::MaxNameLength + 5, 'n'),
-        kept = typed.substr(0, NURBS_IO::MaxNameLength);
+    const std::string typed(68, 'n'), kept = typed.substr(0, 63);
     const auto full = [&] { return Page().NameMessage->Text == "Name too long"; };
 
-    // A longer name, as a 3DM file may bring, shows what a native file would keep of it.
+    // The material holds no more of a longer name than the field shows, so the field has nothing to cut.
     Wm.Materials.SetName(Blue, typed);
     Send({.type = SDL_VIDEOEXPOSE});
     EXPECT_EQ(Text("MA:"), kept);
-    EXPECT_TRUE(full());
+    EXPECT_FALSE(full());
 
     // Once the field takes a key again, it says nothing until it is full.
     Fill("MA:", "Blue");

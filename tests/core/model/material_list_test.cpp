@@ -42,7 +42,7 @@ TEST(MaterialList, UnknownIdsShareTheDefaultColors) {
     EXPECT_EQ(materials.Spec(99), Grey(192));
     EXPECT_EQ(materials.Diff(id), Grey(192));
     EXPECT_EQ(materials.Name(99), "None");
-    EXPECT_EQ(materials.Name(id).size(), 255u);
+    EXPECT_EQ(materials.Name(id).size(), 63u);
 }
 
 TEST(MaterialList, TheWalkEndsAndMissesNoIdWhenIdsRepeat) {

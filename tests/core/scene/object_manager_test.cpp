@@ -217,6 +217,26 @@ TEST_F(Accessors, AMissingIdReadsAsNothing) {
     EXPECT_FALSE(Scene.Extrude(3));
 }
 
+TEST_F(Accessors, ObjectsAndMaterialsHoldTheFirst63CharactersOfAName) {
+    const int object = Add(PrimitiveCurve), material = Materials.Create("Steel");
+    const std::pair<const char*, std::function<std::string(const std::string&)>> roads[] = {
+        {"an object's name",
+         [&](const std::string& name) { return Scene.UpdateName(object, name), Scene.GetName(object); }},
+        {"a new material",
+         [&](const std::string& name) { return Materials.GetName(Materials.Create(name)); }},
+        {"a renamed material",
+         [&](const std::string& name) {
+             return Materials.SetName(material, name), Materials.GetName(material);
+         }},
+    };
+    const std::string whole(63, 'w'), longer = std::string(63, 'l') + std::string(37, 'x');
+    for (const auto& [road, held] : roads) {
+        SCOPED_TRACE(road);
+        EXPECT_EQ(held(whole), whole);
+        EXPECT_EQ(held(longer), longer.substr(0, 63));
+    }
+}
+
 TEST_F(Modes, TheModeOfATransformSaysWhatRunsAndEveryEndSwitchesItOff) {
     Scene.Mode(ModeEdit, true);
     const std::pair<const char*, std::function<void()>> ends[] = {
