@@ -118,13 +118,14 @@ void PWM_FileManager::Finish(decltype(FileIO::SaveFile)* transfer, const char* v
         transfer(file, &Wm.Scene, &Wm.Materials, Formats[FirstActive(TypeButtons)].Type);
     if (result && result.Note.empty()) return Discard();
     if (result) {
-        // Done, but the pane stays to say what was lost, and lists the file that it has written.
+        // Done, but the pane stays to say what was lost, and lists the file that a save has written.
         List(Path);
-        return ShowFailure(result.Note);
+        ShowFailure(result.Note);
+    } else {
+        std::fprintf(stderr, "Can't %s %s: %s\n", verb, file.c_str(), result.Reason.c_str());
+        ShowFailure(std::string("Can't ") + verb + ": " + result.Reason);
     }
-    std::fprintf(stderr, "Can't %s %s: %s\n", verb, file.c_str(), result.Reason.c_str());
-    ShowFailure(std::string("Can't ") + verb + ": " + result.Reason);
-    RedrawViews();  // what was read before the failure stays
+    RedrawViews();  // what a load has read stays, whether it failed or not
 }
 
 void PWM_FileManager::TextBoxCallback(PTK_CallbackReason reason) {

@@ -278,6 +278,28 @@ TEST_F(FileManager, ALoadThatBringsInLessThanTheFileHoldsStaysOpenAndSaysWhatCam
     }
 }
 
+TEST_F(FileManager, ALoadThatCutsANameStaysOpenToSaySoAndTheOtherViewShowsWhatCameIn) {
+    const std::string name(100, 'm');
+    const Nurbs3dm line{{{2, 2, {0, 1}}}, {{{-5, -5, 0}}, {{5, 5, 0}}}};
+    FileResult written;
+    ByteWriter file(written);
+    WriteArchive(file, {{{0, name}}, {{line, {"diagonal", 0}}}}, "");
+    WriteFile(Folder / "long", file.Written());
+
+    ClickBar(InView, {360, LowerBar}, SDL_BUTTON_RIGHT);
+    const auto otherView = [&] { return Screenshot().Crop(370, 40, 340, 300); };
+    const auto before = otherView();
+    KeyAt(InView, SDLK_F1);
+    Press("3dm");
+    Append("long");
+    Press("Load File");
+    ASSERT_EQ(Panes(PaneFileManager).size(), 1u);
+    EXPECT_EQ(Files().Message->Text, "Loaded, but cut a name to 63 characters");
+    EXPECT_EQ(Wm.Materials.Name(Scene.MaterialID(1)), name.substr(0, 63));
+    EXPECT_FALSE(otherView() == before) << "the line is drawn";
+    Key(SDLK_ESCAPE);
+}
+
 TEST_F(FileManager, APathTooLongForTheInputIsNotCutToAnotherName) {
     for (const std::string& name : {std::string("a"), std::string(250, 'x')}) WriteFile(Folder / name, "");
     KeyAt(InView, SDLK_F2);
