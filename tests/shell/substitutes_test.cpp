@@ -48,6 +48,13 @@ protected:
         Press("/", which);
         Type(text);
     }
+    /// Opens the pane with F1 or F2 over the view, and loads or saves `name` there in `format`.
+    void Transfer(SDLKey key, const char* format, std::string_view name) {
+        KeyAt(InView, key);
+        Press(format);
+        Append(name);
+        Press(key == SDLK_F1 ? "Load File" : "Save File");
+    }
     void ClickRow(int row) {
         const Rect list = Widgets(WidgetList).at(0).Box;
         Click({list.X + 30, list.Y + 14 + 18 * row});
@@ -142,10 +149,7 @@ TEST_F(FileManager, SavingToAFolderStaysOpenAndSaysWhy) {
 TEST_F(FileManager, A3dmSaveThatCannotKeepEverythingStaysOpenAndSaysWhat) {
     const int id = Add(PrimitiveTorus, {1, 2, 3});
     Scene.H(id, 5, 0);
-    KeyAt(InView, SDLK_F2);
-    Press("3dm");
-    Append("weightless");
-    Press("Save File");
+    Transfer(SDLK_F2, "3dm", "weightless");
     ASSERT_EQ(Panes(PaneFileManager).size(), 1u);
     EXPECT_EQ(Files().Message->Text, "Saved, but 3DM can't place the point of weight 0");
     EXPECT_THAT(FileContents(Folder / "weightless"), StartsWith("3D Geometry"));
@@ -289,10 +293,7 @@ TEST_F(FileManager, ALoadThatCutsANameStaysOpenToSaySoAndTheOtherViewShowsWhatCa
     ClickBar(InView, {360, LowerBar}, SDL_BUTTON_RIGHT);
     const auto otherView = [&] { return Screenshot().Crop(370, 40, 340, 300); };
     const auto before = otherView();
-    KeyAt(InView, SDLK_F1);
-    Press("3dm");
-    Append("long");
-    Press("Load File");
+    Transfer(SDLK_F1, "3dm", "long");
     ASSERT_EQ(Panes(PaneFileManager).size(), 1u);
     EXPECT_EQ(Files().Message->Text, "Loaded, but cut a name to 63 characters");
     EXPECT_EQ(Wm.Materials.Name(Scene.MaterialID(1)), name.substr(0, 63));
