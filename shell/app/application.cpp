@@ -18,9 +18,13 @@ void Application::Init(int width, int height, const std::string& directory, cons
     ScreenW = width;
     ScreenH = height;
     WorkDir = directory;
-    if (!file.empty())
-        if (const FileResult loaded = FileIO::OpenFile(file, &Scene, &Materials, FileNative); !loaded)
+    if (!file.empty()) {
+        const FileResult loaded = FileIO::OpenFile(file, &Scene, &Materials, FileNative);
+        if (!loaded)
             std::fprintf(stderr, "Can't load %s: %s\n", file.c_str(), loaded.Reason.c_str());
+        else if (!loaded.Note.empty())
+            std::fprintf(stderr, "%s: %s\n", file.c_str(), loaded.Note.c_str());
+    }
     DefaultLayout();
 }
 

@@ -77,6 +77,22 @@ TEST_F(CommandLine, AFileThatCannotBeLoadedIsNamedAndTheProgramStarts) {
     }
 }
 
+TEST_F(CommandLine, AFileWhoseNameTheSceneCutsIsNamedWithWhatWasCut) {
+    // A name that fills its field to the last byte, which Plexara leaves for the zero that ends it.
+    MaterialList materials;
+    Object_Manager scene(&materials);
+    const std::string name(63, 'n');
+    materials.Create(1, name);
+    ASSERT_TRUE(FileIO::SaveFile(Home / "long", &scene, &materials, FileNative));
+    std::string bytes = FileContents(Home / "long");
+    bytes[bytes.find(name) + name.size()] = 'n';
+    WriteFile(Home / "long", bytes);
+
+    const Outcome outcome = Modeller(Home, {"-l", "long"}).Quit();
+    EXPECT_EQ(outcome.Status, 0);
+    EXPECT_EQ(outcome.Err, "long: Loaded, but cut a name to 63 characters\n");
+}
+
 TEST_F(CommandLine, APipeThatIsClosedDoesNotEndTheProgram) {
     Modeller program(Home);
     program.StopReading();
