@@ -108,11 +108,9 @@ std::optional<Point3d> Grabbed(const Object_Manager& scene) {
 }
 
 /// How many pixels of a view a world unit spans across the line of sight at the view centre, where a grab
-/// moves the object: half the view's height over the clip-space half-height there.
-double PixelsPerUnit(const ViewMapping& view) {
-    const Point3d eye = view.WorldToEye * view.Center;
-    const double w = view.Projection.At(3, 2) * eye.z + view.Projection.At(3, 3);
-    return view.Area.H / 2.0 * view.Projection.At(1, 1) / w;
+/// moves the object: both projections show the frustum's height there.
+double PixelsPerUnit(const LaidOutView& view, float fieldOfView) {
+    return view.Area.H / (2 * -view.Distance * std::tan(PlexaraMath::DtoR(fieldOfView) / 2));
 }
 
 /// The open popup's box where it is shown, with its id so that another in the same place is told apart.
@@ -256,18 +254,21 @@ void EventCheck::FollowGrab(PWM& wm, const std::function<void()>& handle) {
     handle();
     if (transform.Kind() != ModeGrab) return GrabbedAt.reset();
     if (!transform.HasMoved()) {
-        if (!GrabbedAt) GrabbedAt = Pointer;
+        if (!GrabbedAt) GrabbedAt = Pointer, GrabbedIn = ViewAt(wm, Pointer);
         return;
     }
     if (!GrabbedAt) return;
 
     // The step moves the object across the line of sight by as much as the pointer has moved, as the view
-    // where the transform began measures it, wherever the pointer is now.
+    // where the transform began measures it, wherever the pointer is now. Once that view is gone or shows
+    // the scene otherwise, the pointer takes hold anew in the view where it is.
     const Spot key = *std::exchange(GrabbedAt, std::nullopt);
+    const std::optional<LaidOutView> began = std::exchange(GrabbedIn, std::nullopt);
+    const std::optional<LaidOutView> view = began && ViewAt(wm, key) == began ? began : ViewAt(wm, Pointer);
     const std::optional<Point3d> to = Grabbed(wm.Scene);
-    if (!from || !to) return;
+    if (!from || !to || !view) return;
     ++Log.Visits["grab"];
-    const double scale = PixelsPerUnit(transform.StepAnchor().View);
+    const double scale = PixelsPerUnit(*view, wm.Scene.FieldOfView);
     const double pointer = std::hypot(Pointer.X - key.X, Pointer.Y - key.Y);
     const double snap = KeyTable::CtrlInMask() ? SnapSlack * scale : 0;
     EXPECT_LE(Norm(*to - *from) * scale, pointer + PixelSlack + snap)
@@ -300,6 +301,17 @@ void EventCheck::FollowAddingPick(PWM& wm, const std::function<void()>& handle) 
     for (int id : selected)
         EXPECT_TRUE(!scene.Exists(id) || scene.Active(id))
             << "a right click with Shift held deselected " << id;
+}
+
+std::optional<LaidOutView> ViewAt(const PWM& wm, Spot at) {
+    const PWM_Base* pane = wm.List.Find([&](const PWM_Base& pane) {
+        return pane.Type == PaneModelView && !pane.Destroy && Covers(pane.Bounds(), at.X, at.Y);
+    });
+    if (!pane) return std::nullopt;
+    const ModelView& view = dynamic_cast<const PWM_ModelView&>(*pane).View;
+    const Rect area{pane->X, pane->Y, pane->W, std::max(pane->H - PWM_ModelView::ToolbarHeight, 0)};
+    return LaidOutView{pane->ID,           area,          view.ViewMatrix,  view.Pan,
+                       view.PendingAngles, view.Distance, view.Orthographic};
 }
 
 void CheckRedrawn(PWM& wm, Tour& tour) {

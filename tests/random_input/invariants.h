@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "core/math/vertex_ops.h"
 #include "shell/wm/window_manager.h"
 #include "tests/random_input/tour.h"
 #include "tests/support/spot.h"
@@ -23,6 +24,21 @@ void CheckRoundTrip(PWM& wm, const std::string& file);
 /// A redraw of every pane leaves the screen as it was: no pane shows a stale picture. Unless something draws
 /// over the panes' pictures for a while, as a transform, a render, the rubber band or a dragged bar does.
 void CheckRedrawn(PWM& wm, Tour& tour);
+
+/// A 3-D view where the window manager has laid it out, and how it shows the scene.
+struct LaidOutView {
+    int Pane;
+    Rect Area;  ///< The 3-D area, in the window.
+    Matrix4 Rotation;
+    Point3d Pan, PendingAngles;
+    float Distance;
+    bool Orthographic;
+
+    bool operator==(const LaidOutView&) const = default;
+};
+
+/// The 3-D view of the pane under the spot, as the panes are laid out.
+std::optional<LaidOutView> ViewAt(const PWM& wm, Spot at);
 
 /// A turn of the wheel changes nothing, Escape in mid-transform gives the object back, a grab starts where
 /// the pointer is, a popup that is uncovered or refocused leaves the picture beneath it, and a right click
@@ -50,6 +66,7 @@ private:
     Spot Pointer{0, 0};  ///< As the program has it from the last event that moved it or pressed a button.
     /// Where the pointer was when the running grab began, until the grab takes its first step.
     std::optional<Spot> GrabbedAt;
+    std::optional<LaidOutView> GrabbedIn;  ///< The view under it then.
     /// The current object before the transform moved it. Nothing once something else has changed it too.
     std::optional<std::vector<double>> Untransformed;
 };
