@@ -41,8 +41,10 @@ struct LaidOutView {
 std::optional<LaidOutView> ViewAt(const PWM& wm, Spot at);
 
 /// A turn of the wheel changes nothing, Escape in mid-transform gives the object back, a grab starts where
-/// the pointer is, a popup that is uncovered or refocused leaves the picture beneath it, and a right click
-/// with Shift held deselects no object.
+/// the pointer is, a click that ends a transform changes nothing but its result, a band selects only what
+/// lies in the area of its view, every open notes pane shows the notes unless text was typed over them, a
+/// popup that is uncovered or refocused leaves the picture beneath it, and a right click with Shift held
+/// deselects no object.
 class EventCheck {
 public:
     explicit EventCheck(Tour& tour) : Log(tour) {}
@@ -51,6 +53,13 @@ public:
     void Follow(PWM& wm, const SDL_Event& event, const std::function<void()>& handle);
 
 private:
+    /// What one event does, as the program has it.
+    void FollowEvent(PWM& wm, const SDL_Event& event, const std::function<void()>& handle);
+    /// Checks the press that ends a transform, and its release.
+    void FollowEndingClick(PWM& wm, const SDL_Event& event, const std::function<void()>& handle);
+    /// Checks what a rubber band that ends through `handle` selects.
+    void FollowBand(PWM& wm, const std::function<void()>& handle);
+    void FollowNotes(PWM& wm, const std::function<void()>& handle);
     /// Checks the first step of a grab that `handle` takes.
     void FollowGrab(PWM& wm, const std::function<void()>& handle);
     /// Checks that through `handle` the picture outside the open popup stays, or is drawn anew by the panes
@@ -69,4 +78,12 @@ private:
     std::optional<LaidOutView> GrabbedIn;  ///< The view under it then.
     /// The current object before the transform moved it. Nothing once something else has changed it too.
     std::optional<std::vector<double>> Untransformed;
+    /// The button of a press that ended a transform, until its release, and whether all but the transform's
+    /// result is still as it was before the press.
+    std::optional<std::pair<int, std::function<bool()>>> EndingClick;
+    std::optional<LaidOutView> BandIn;  ///< The view where the running band began.
+    /// The notes panes that show what was typed over the notes in force, and the texts that such panes left
+    /// when they closed.
+    std::set<int> TypedOver;
+    std::set<std::string> Drafts;
 };
