@@ -225,13 +225,13 @@ std::map<int, std::string> NotesShown(const PWM& wm) {
     return shown;
 }
 
-/// Where a view shows a point of the world, in the window. Nothing if the point lies behind the near plane.
-std::optional<std::pair<double, double>> Projected(const LaidOutView& view, float fieldOfView, float near,
+/// Where a view shows a point of the world, in the window. Nothing for a point behind the eye.
+std::optional<std::pair<double, double>> Projected(const LaidOutView& view, float fieldOfView,
                                                    Point3d point) {
     const Point3d eye = VertexOps::Euler2Matrix(view.PendingAngles) * (view.Rotation * (point + view.Pan)) +
                         Point3d{0, 0, view.Distance};
     const double depth = view.Orthographic ? -view.Distance : -eye.z;
-    if (-eye.z < near && !view.Orthographic) return std::nullopt;
+    if (depth <= 0) return std::nullopt;
     const double scale = view.Area.H / (2 * depth * std::tan(PlexaraMath::DtoR(fieldOfView) / 2));
     return std::pair{view.Area.X + view.Area.W / 2.0 + scale * eye.x,
                      view.Area.Y + view.Area.H / 2.0 - scale * eye.y};
@@ -374,7 +374,7 @@ void EventCheck::FollowBand(PWM& wm, const std::function<void()>& handle) {
     const auto inArea = [&](std::span<const Point3d> points) {
         double left = HUGE_VAL, top = HUGE_VAL, right = -HUGE_VAL, bottom = -HUGE_VAL;
         for (Point3d point : points) {
-            const auto spot = Projected(*began, scene.FieldOfView, 0, point);
+            const auto spot = Projected(*began, scene.FieldOfView, point);
             if (!spot) return true;  // a line towards it may cross the area anywhere
             left = std::min(left, spot->first), right = std::max(right, spot->first);
             top = std::min(top, spot->second), bottom = std::max(bottom, spot->second);

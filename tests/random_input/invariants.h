@@ -59,6 +59,8 @@ private:
     void FollowEndingClick(PWM& wm, const SDL_Event& event, const std::function<void()>& handle);
     /// Checks what a rubber band that ends through `handle` selects.
     void FollowBand(PWM& wm, const std::function<void()>& handle);
+    /// Checks that through `handle` every open notes pane comes to show the notes in force, unless it holds
+    /// text typed over them.
     void FollowNotes(PWM& wm, const std::function<void()>& handle);
     /// Checks the first step of a grab that `handle` takes.
     void FollowGrab(PWM& wm, const std::function<void()>& handle);
