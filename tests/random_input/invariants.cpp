@@ -366,6 +366,9 @@ void EventCheck::FollowBand(PWM& wm, const std::function<void()>& handle) {
     if (scene.Mode(ModeBorder)) return;
     const std::optional<LaidOutView> began = std::exchange(BandIn, std::nullopt);
     if (!began) return;
+    // The picking is done with the camera of the view at the end, which keys may have moved meanwhile.
+    const std::optional<LaidOutView> view = ViewAt(wm, {began->Area.X, began->Area.Y});
+    if (!view || view->Pane != began->Pane || view->Area != began->Area) return;
     ++Log.Visits["band"];
 
     // Whatever is picked is drawn there, if only in part: an object as its wire frame or its control net,
@@ -374,7 +377,7 @@ void EventCheck::FollowBand(PWM& wm, const std::function<void()>& handle) {
     const auto inArea = [&](std::span<const Point3d> points) {
         double left = HUGE_VAL, top = HUGE_VAL, right = -HUGE_VAL, bottom = -HUGE_VAL;
         for (Point3d point : points) {
-            const auto spot = Projected(*began, scene.FieldOfView, point);
+            const auto spot = Projected(*view, scene.FieldOfView, point);
             if (!spot) return true;  // a line towards it may cross the area anywhere
             left = std::min(left, spot->first), right = std::max(right, spot->first);
             top = std::min(top, spot->second), bottom = std::max(bottom, spot->second);
