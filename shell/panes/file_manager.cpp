@@ -120,12 +120,10 @@ void PWM_FileManager::Finish(decltype(FileIO::SaveFile)* transfer, const char* v
     if (result) {
         // Done, but the pane stays to say what was lost, and lists the file that a save has written.
         List(Path);
-        ShowFailure(result.Note);
-    } else {
-        std::fprintf(stderr, "Can't %s %s: %s\n", verb, file.c_str(), result.Reason.c_str());
-        ShowFailure(std::string("Can't ") + verb + ": " + result.Reason);
+        return ShowFailure(result.Note);
     }
-    RedrawViews();  // what a load has read stays, whether it failed or not
+    std::fprintf(stderr, "Can't %s %s: %s\n", verb, file.c_str(), result.Reason.c_str());
+    ShowFailure(std::string("Can't ") + verb + ": " + result.Reason);
 }
 
 void PWM_FileManager::TextBoxCallback(PTK_CallbackReason reason) {
@@ -150,10 +148,11 @@ void PWM_FileManager::ListingCallback(PTK_CallbackReason) {
 void PWM_FileManager::ParentCallback(PTK_CallbackReason) { Access->Enter(""); }
 
 void PWM_FileManager::LoadCallback(PTK_CallbackReason) {
-    if (Access->NamesFolder())
-        Access->Discard();
-    else
-        Access->Finish(FileIO::OpenFile, "load");
+    if (Access->NamesFolder()) return Access->Discard();
+    Access->Finish(FileIO::OpenFile, "load");
+    // What was read shows at once, also what came in before a failure, and before the pane goes at the
+    // next event.
+    Access->RedrawViews();
 }
 
 void PWM_FileManager::SaveCallback(PTK_CallbackReason) {

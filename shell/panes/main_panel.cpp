@@ -9,7 +9,9 @@ PWM_MainPanel::PWM_MainPanel(PWM& wm, const Attachments& edges) : WithAccess(wm,
 }
 
 void PWM_MainPanel::Reshape() {
-    Window.Clear = BothBuffers;
+    // The whole pane is cleared, since a page may have left pixels where it no longer reaches, and so every
+    // widget is drawn again, also where the layout was only tried and taken back.
+    PWM_WidgetPane::Refresh();
     PWM_WidgetPane::Reshape();
 }
 

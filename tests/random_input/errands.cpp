@@ -26,7 +26,7 @@ void RandomUser::Errand() {
                        &U::Quit,        &U::UseObjectTools, &U::UseMaterials, &U::UseConstructionPage,
                        &U::Render,      &U::UseSettings,    &U::Rearrange,    &U::WriteNotes,
                        &U::SaveAndLoad, &U::Browse,         &U::MakeAny,      &U::TypeNumbers,
-                       &U::Loft,        &U::SaveAndLoad};
+                       &U::Loft,        &U::SaveAndLoad,    &U::BandAcross,   &U::NotesAcrossLoads};
     const Deed errand = AnyOf(ErrandsLeft);
     ErrandsLeft.erase(std::ranges::find(ErrandsLeft, errand));
     if (!OneIn(10)) TidyUp();
@@ -127,15 +127,22 @@ void RandomUser::Transform() {
     if (OneIn(4)) Key(SDLK_d, KMOD_LSHIFT);
     for (int steps = Between(2, 5); steps > 0; --steps) {
         Pause();
-        switch (Below(8)) {
+        switch (Below(10)) {
             case 0:
             case 1: ToggleModifier(); break;
             case 2: UseAnotherView(); break;
+            case 3: ClickElsewhere(Between(SDL_BUTTON_MIDDLE, SDL_BUTTON_RIGHT)); break;
             default: Move(Near(Pointer, 100));
         }
         if (OneIn(8)) Gesture();
+        if (OneIn(30)) ResizeWindow();
     }
-    OneIn(3) ? Key(SDLK_ESCAPE) : Click(Pointer);
+    switch (Below(6)) {
+        case 0:
+        case 1: return Key(SDLK_ESCAPE);
+        case 2: return ClickElsewhere(SDL_BUTTON_LEFT);
+        default: return Click(Pointer);
+    }
 }
 
 void RandomUser::SplitView() {
@@ -162,6 +169,46 @@ void RandomUser::UseAnotherView() {
         case 1: return Click(at, SDL_BUTTON_MIDDLE);
         default: return Click(at, SDL_BUTTON_RIGHT);
     }
+}
+
+void RandomUser::ClickElsewhere(int button) {
+    switch (Below(4)) {
+        case 0: return Click(OnWidget(), button);
+        case 1: return Click(InPane(PaneBar), button);
+        default:
+            return Click(InPane(AnyOf(std::array{PaneMainPanel, PaneControlPanel, PaneFileManager,
+                                                 PaneSceneNotes, PaneModelView})),
+                         button);
+    }
+}
+
+void RandomUser::BandAcross() {
+    NeedObject();
+    if (OneIn(2)) MakeAny();
+    EditVertices(OneIn(3));
+    for (int splits = Between(1, 3); splits > 0; --splits) SplitView();
+    const auto views = Panes(PaneModelView);
+    if (views.empty()) return;
+    const Rect view = (*std::ranges::min_element(views, {}, &PWM_Base::W))->Bounds();
+    // The scene is panned off to the side where the band goes on beyond the edge.
+    const int side = OneIn(2) ? -1 : 1;
+    if (!OneIn(3)) {
+        const Spot from = In(view);
+        Hold(SDLK_LSHIFT);
+        Drag(from, {from.X + side * Between(50, 400), from.Y}, SDL_BUTTON_MIDDLE);
+        LetGo(SDLK_LSHIFT);
+    }
+    Move(In(view));
+    Key(SDLK_b);
+    const int button = OneIn(4) ? SDL_BUTTON_MIDDLE : SDL_BUTTON_LEFT;
+    Move(In(view));
+    Down(button);
+    // Out across an edge, into a neighbour or beyond the window.
+    const int across = side < 0 ? view.X - Between(1, 400) : view.Right() + Between(0, 400);
+    Move(Near(Pointer, 20));
+    Move({across, Between(-20, Wm.ScreenH + 20)});
+    if (OneIn(3)) Pause();
+    Up(button);
 }
 
 void RandomUser::Extrude() {
@@ -304,6 +351,25 @@ void RandomUser::WriteNotes() {
     for (int count = Below(30); count > 0; --count) OneIn(3) ? Type("a few words ") : Edit();
     if (OneIn(3)) CoverDraft(SDLK_F3);
     TryToPress("Save Notes");
+}
+
+void RandomUser::NotesAcrossLoads() {
+    NeedObject();
+    Transfer(SDLK_F2, "Save File", "nurbs");  // with the notes as they are now
+    SplitView();
+    for (PaneType type : {PaneMainPanel, PaneModelView}) {
+        Move(InPane(type));
+        Key(SDLK_F3);
+        Pause();
+    }
+    if (const auto notes = Panes(PaneSceneNotes); !notes.empty()) {
+        const Rect pane = AnyOf(notes)->Bounds();
+        Click({pane.X + pane.W / 2, pane.Y + pane.H / 2});  // its text
+        Type("other words ");
+        Key(SDLK_ESCAPE);                                                 // editing ends
+        if (!OneIn(3)) Click({pane.X + pane.W / 2, pane.Bottom() - 15});  // its "Save Notes"
+    }
+    if (!OneIn(3)) Transfer(SDLK_F1, "Load File", "nurbs");
 }
 
 void RandomUser::CoverDraft(SDLKey own) {

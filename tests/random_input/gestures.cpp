@@ -162,5 +162,9 @@ void RandomUser::Expose() { OneIn(2) ? Send({.type = SDL_VIDEOEXPOSE}) : LoseFoc
 void RandomUser::ResizeWindow() {
     constexpr int Tiny = 60, Large = 800;
     const int width = Between(1, OneIn(3) ? Tiny : Large), height = Between(1, OneIn(3) ? Tiny : Large);
+    // As when the frame is dragged, the pointer may be outside, and come back in afterwards.
+    const bool outside = OneIn(2);
+    if (outside) Move({OneIn(2) ? -Between(1, 50) : Wm.ScreenW + Below(50), Between(-50, Wm.ScreenH + 50)});
     Resize(width, height);
+    if (outside && OneIn(2)) Move(Anywhere());
 }

@@ -46,27 +46,33 @@ bool InUse(const PTK_Base& widget) {
 }
 
 /// All that a file keeps of an object, besides its name. Knots and weights are loaded in single precision.
-std::vector<double> Numbers(const Object_Manager& scene, int id) {
+/// Without its pose, it is what a transform leaves as it was: all but the place, turn and size of the object
+/// and of its control points.
+std::vector<double> Numbers(const Object_Manager& scene, int id, bool pose = true) {
     std::vector<double> numbers{double(scene.MaterialID(id)), double(scene.Active(id))};
     const auto add = [&](std::initializer_list<double> more) { numbers.insert(numbers.end(), more); };
-    for (Point3d p : {scene.GetCOR(id), scene.GetROT(id), scene.GetSIZ(id)}) add({p.x, p.y, p.z});
-    const Matrix4 rotation = scene.GetMRM(id);
-    numbers.insert(numbers.end(), rotation.data(), rotation.data() + 16);
+    if (pose) {
+        for (Point3d p : {scene.GetCOR(id), scene.GetROT(id), scene.GetSIZ(id)}) add({p.x, p.y, p.z});
+        const Matrix4 rotation = scene.GetMRM(id);
+        numbers.insert(numbers.end(), rotation.data(), rotation.data() + 16);
+    }
     for (Direction dir : Directions) {
         const int count = scene.Length(id, dir), order = scene.Order(id, dir);
         add({double(count), double(order), double(scene.GetKnotType(id, dir))});
         for (int k = 0; k < count + order; ++k) add({float(scene.Knot(id, k, dir))});
     }
     for (int i = 0; i < scene.Length(id, DirU) * scene.Length(id, DirV); ++i) {
-        const Point3d p = scene.CP(id, i);
+        const Point3d p = pose ? scene.CP(id, i) : Point3d{};
         add({p.x, p.y, p.z, float(scene.H(id, i))});
     }
     return numbers;
 }
 
-auto Objects(const Object_Manager& scene) {
+/// Or all but the current object's pose.
+auto Objects(const Object_Manager& scene, bool currentPose = true) {
     std::multiset<std::pair<std::string, std::vector<double>>> objects;
-    for (int id : scene.GetIDS()) objects.emplace(scene.GetName(id), Numbers(scene, id));
+    for (int id : scene.GetIDS())
+        objects.emplace(scene.GetName(id), Numbers(scene, id, currentPose || id != scene.CurrentID));
     return objects;
 }
 
@@ -107,11 +113,9 @@ std::optional<Point3d> Grabbed(const Object_Manager& scene) {
 }
 
 /// How many pixels of a view a world unit spans across the line of sight at the view centre, where a grab
-/// moves the object: half the view's height over the clip-space half-height there.
-double PixelsPerUnit(const ViewMapping& view) {
-    const Point3d eye = view.WorldToEye * view.Center;
-    const double w = view.Projection.At(3, 2) * eye.z + view.Projection.At(3, 3);
-    return view.Area.H / 2.0 * view.Projection.At(1, 1) / w;
+/// moves the object: both projections show the frustum's height there.
+double PixelsPerUnit(const LaidOutView& view, float fieldOfView) {
+    return view.Area.H / (2 * -view.Distance * std::tan(PlexaraMath::DtoR(fieldOfView) / 2));
 }
 
 /// The open popup's box where it is shown, with its id so that another in the same place is told apart.
@@ -182,26 +186,65 @@ void CheckRenderPage(const RenderPage& page, const PRT_RayTracer& tracer) {
     }
 }
 
-/// The scene, and all that the panes and their widgets are in the middle of.
-auto Everything(PWM& wm) {
-    std::vector<int> state{wm.Captured, wm.Overlay, PIdle::_Callback != nullptr};
-    for (int bit = ModeShaded; bit <= ModeBorder; ++bit) state.push_back(wm.Scene.Mode(ModeBit(bit)));
+/// The scene, and all that the panes and their widgets are in the middle of. Without the transform, it is
+/// what ending one leaves as it was: all but the input that it held, its mode, what the views show in the
+/// place of their buttons while it runs, and the current object's pose.
+auto Everything(PWM& wm, bool transform = true) {
+    std::vector<int> state{transform && wm.Captured, wm.Overlay, PIdle::_Callback != nullptr};
+    for (int bit = ModeShaded; bit <= ModeBorder; ++bit)
+        state.push_back((transform || !IsTransformMode(ModeBit(bit))) && wm.Scene.Mode(ModeBit(bit)));
     std::string texts;
     for (const auto& pane : wm.List) {
-        state.insert(state.end(), {pane->ID, pane->Destroy, pane->X, pane->Y});
+        state.insert(state.end(), {pane->ID, pane->Destroy, pane->X, pane->Y, pane->W, pane->H});
         const auto* withWidgets = dynamic_cast<const PWM_WidgetPane*>(pane.get());
         if (!withWidgets) continue;
         for (const auto& widget : withWidgets->Window.Widgets) {
-            state.insert(state.end(), {widget->Active, widget->Visible});
+            state.insert(state.end(), {widget->Active, transform && widget->Visible});
             if (const auto* input = dynamic_cast<const PTK_TextInput*>(widget.get())) texts += input->Text;
         }
     }
-    return std::tuple(state, texts, Objects(wm.Scene), CurrentObject(wm.Scene), Materials(wm.Materials));
+    std::vector<double> current = CurrentObject(wm.Scene);
+    if (!transform)
+        current.erase(
+            current.begin(),
+            current.end() -
+                wm.Scene.Length(wm.Scene.CurrentID, DirU) * wm.Scene.Length(wm.Scene.CurrentID, DirV) - 1);
+    return std::tuple(state, texts, Objects(wm.Scene, transform), current, Materials(wm.Materials));
+}
+
+/// The text of every open notes pane, by pane.
+std::map<int, std::string> NotesShown(const PWM& wm) {
+    std::map<int, std::string> shown;
+    for (const auto& pane : wm.List) {
+        if (pane->Type != PaneSceneNotes || pane->Destroy) continue;
+        for (const auto& widget : dynamic_cast<const PWM_WidgetPane&>(*pane).Window.Widgets)
+            if (const auto* area = dynamic_cast<const PTK_TextArea*>(widget.get()))
+                shown[pane->ID] = area->Text();
+    }
+    return shown;
+}
+
+/// Where a view shows a point of the world, in the window. Nothing for a point behind the eye.
+std::optional<std::pair<double, double>> Projected(const LaidOutView& view, float fieldOfView,
+                                                   Point3d point) {
+    const Point3d eye = VertexOps::Euler2Matrix(view.PendingAngles) * (view.Rotation * (point + view.Pan)) +
+                        Point3d{0, 0, view.Distance};
+    const double depth = view.Orthographic ? -view.Distance : -eye.z;
+    if (depth <= 0) return std::nullopt;
+    const double scale = view.Area.H / (2 * depth * std::tan(PlexaraMath::DtoR(fieldOfView) / 2));
+    return std::pair{view.Area.X + view.Area.W / 2.0 + scale * eye.x,
+                     view.Area.Y + view.Area.H / 2.0 - scale * eye.y};
 }
 
 }  // namespace
 
 void EventCheck::Follow(PWM& wm, const SDL_Event& event, const std::function<void()>& handle) {
+    FollowNotes(wm, [&] {
+        FollowBand(wm, [&] { FollowEndingClick(wm, event, [&] { FollowEvent(wm, event, handle); }); });
+    });
+}
+
+void EventCheck::FollowEvent(PWM& wm, const SDL_Event& event, const std::function<void()>& handle) {
     const bool button = event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP;
     if (button && event.button.button >= SDL_BUTTON_WHEELUP) {
         ++Log.Visits["wheel"];
@@ -255,23 +298,131 @@ void EventCheck::FollowGrab(PWM& wm, const std::function<void()>& handle) {
     handle();
     if (transform.Kind() != ModeGrab) return GrabbedAt.reset();
     if (!transform.HasMoved()) {
-        if (!GrabbedAt) GrabbedAt = Pointer;
+        if (!GrabbedAt) GrabbedAt = Pointer, GrabbedIn = ViewAt(wm, Pointer);
         return;
     }
     if (!GrabbedAt) return;
 
     // The step moves the object across the line of sight by as much as the pointer has moved, as the view
-    // where the transform began measures it, wherever the pointer is now.
+    // where the transform began measures it, wherever the pointer is now. Once that view is gone or shows
+    // the scene otherwise, the pointer takes hold anew in the view where it is.
     const Spot key = *std::exchange(GrabbedAt, std::nullopt);
+    const std::optional<LaidOutView> began = std::exchange(GrabbedIn, std::nullopt);
+    const std::optional<LaidOutView> view = began && ViewAt(wm, key) == began ? began : ViewAt(wm, Pointer);
     const std::optional<Point3d> to = Grabbed(wm.Scene);
-    if (!from || !to) return;
+    if (!from || !to || !view) return;
     ++Log.Visits["grab"];
-    const double scale = PixelsPerUnit(transform.StepAnchor().View);
+    const double scale = PixelsPerUnit(*view, wm.Scene.FieldOfView);
     const double pointer = std::hypot(Pointer.X - key.X, Pointer.Y - key.Y);
     const double snap = KeyTable::CtrlInMask() ? SnapSlack * scale : 0;
     EXPECT_LE(Norm(*to - *from) * scale, pointer + PixelSlack + snap)
         << "the first step of a grab outran the pointer, which has moved from " << key.X << ", " << key.Y
         << " to " << Pointer.X << ", " << Pointer.Y;
+}
+
+void EventCheck::FollowEndingClick(PWM& wm, const SDL_Event& event, const std::function<void()>& handle) {
+    const auto ending = std::exchange(EndingClick, std::nullopt);
+    const bool noneGoing = std::ranges::none_of(wm.List, [](const auto& pane) { return pane->Destroy; });
+    const bool press = event.type == SDL_MOUSEBUTTONDOWN && wm.Scene.Transform.Kind() && noneGoing;
+    std::function<bool()> unchanged;
+    // Panes marked before go at this event, and their substitutes give back what they replaced.
+    if (press) unchanged = [&wm, before = Everything(wm, false)] { return Everything(wm, false) == before; };
+    handle();
+    if (press && !wm.Scene.Transform.Kind()) {
+        ++Log.Visits["ending click"];
+        EXPECT_TRUE(unchanged()) << "a press of button " << +event.button.button << " at " << Pointer.X
+                                 << ", " << Pointer.Y
+                                 << " that ended a transform changed more than its result";
+        EndingClick = {event.button.button, unchanged};
+    } else if (ending && event.type == SDL_MOUSEBUTTONUP && event.button.button == ending->first) {
+        EXPECT_TRUE(ending->second())
+            << "the release of a click that ended a transform changed more than its result";
+    }
+}
+
+void EventCheck::FollowBand(PWM& wm, const std::function<void()>& handle) {
+    const Object_Manager& scene = wm.Scene;
+    const bool banding = scene.Mode(ModeBorder);
+    // A key goes to the pane that holds the input, or else to the one under the pointer.
+    const PWM_Base* holder = wm.Captured ? wm.List.GetWindowPtr(wm.CaptureID) : nullptr;
+    const std::optional<LaidOutView> under =
+        holder && holder->Type == PaneModelView ? ViewAt(wm, {holder->X, holder->Y}) : ViewAt(wm, Pointer);
+    const auto selected = [&] {
+        std::set<std::pair<int, int>> selected;  // objects with -1, and points of the current object
+        for (int id : scene.GetIDS())
+            if (scene.Active(id)) selected.emplace(id, -1);
+        const int id = scene.CurrentID;
+        for (int i = 0; i < scene.Length(id, DirU) * scene.Length(id, DirV); ++i)
+            if (scene.CheckACTv(id, i)) selected.emplace(id, i);
+        return selected;
+    };
+    const auto before = selected();
+    handle();
+    if (!banding) {
+        if (scene.Mode(ModeBorder)) BandIn = under;
+        return;
+    }
+    if (scene.Mode(ModeBorder)) return;
+    const std::optional<LaidOutView> began = std::exchange(BandIn, std::nullopt);
+    if (!began) return;
+    // The picking is done with the camera of the view at the end, which keys may have moved meanwhile.
+    const std::optional<LaidOutView> view = ViewAt(wm, {began->Area.X, began->Area.Y});
+    if (!view || view->Pane != began->Pane || view->Area != began->Area) return;
+    ++Log.Visits["band"];
+
+    // Whatever is picked is drawn there, if only in part: an object as its wire frame or its control net,
+    // which lie within the box of their points on the screen.
+    const Rect area = began->Area.Grown(int(PixelSlack));
+    const auto inArea = [&](std::span<const Point3d> points) {
+        double left = HUGE_VAL, top = HUGE_VAL, right = -HUGE_VAL, bottom = -HUGE_VAL;
+        for (Point3d point : points) {
+            const auto spot = Projected(*view, scene.FieldOfView, point);
+            if (!spot) return true;  // a line towards it may cross the area anywhere
+            left = std::min(left, spot->first), right = std::max(right, spot->first);
+            top = std::min(top, spot->second), bottom = std::max(bottom, spot->second);
+        }
+        return left <= area.Right() && right >= area.X && top <= area.Bottom() && bottom >= area.Y;
+    };
+    for (const auto& [id, point] : selected()) {
+        if (before.contains({id, point}) || !scene.Exists(id)) continue;
+        std::vector<Point3d> points;
+        if (point >= 0) {
+            points = {scene.WCCP(id, point)};
+        } else {
+            points.assign(scene.WCTssPts(id).begin(), scene.WCTssPts(id).end());
+            for (int i = 0; i < scene.Length(id, DirU) * scene.Length(id, DirV); ++i)
+                points.push_back(scene.WCCP(id, i));
+        }
+        EXPECT_TRUE(inArea(points)) << "a band that began in the view of " << began->Area.W << " x "
+                                    << began->Area.H << " at " << began->Area.X << ", " << began->Area.Y
+                                    << " selected "
+                                    << (point >= 0 ? "point " + std::to_string(point) + " of " : "")
+                                    << "object " << id << ", which lies outside it";
+    }
+}
+
+void EventCheck::FollowNotes(PWM& wm, const std::function<void()>& handle) {
+    const std::string notes = wm.Scene.SceneNotes;
+    const auto before = NotesShown(wm);
+    handle();
+    const auto after = NotesShown(wm);
+    if (wm.Scene.SceneNotes != notes) {
+        TypedOver.clear();
+        Drafts.clear();
+    } else {
+        for (const auto& [pane, text] : before)
+            if (!after.contains(pane) && TypedOver.erase(pane)) Drafts.insert(text);
+        for (const auto& [pane, text] : after) {
+            const auto was = before.find(pane);
+            if (was == before.end() ? Drafts.contains(text) : was->second != text) TypedOver.insert(pane);
+        }
+    }
+    for (const auto& [pane, text] : after) {
+        Log.Visits["notes shown"] += before.contains(pane) && wm.Scene.SceneNotes != notes;
+        EXPECT_TRUE(text == wm.Scene.SceneNotes || TypedOver.contains(pane))
+            << "notes pane " << pane << " shows \"" << text << "\" over the notes \"" << wm.Scene.SceneNotes
+            << "\"";
+    }
 }
 
 void EventCheck::FollowBackdrop(PWM& wm, const std::function<void()>& handle) {
@@ -299,6 +450,17 @@ void EventCheck::FollowAddingPick(PWM& wm, const std::function<void()>& handle) 
     for (int id : selected)
         EXPECT_TRUE(!scene.Exists(id) || scene.Active(id))
             << "a right click with Shift held deselected " << id;
+}
+
+std::optional<LaidOutView> ViewAt(const PWM& wm, Spot at) {
+    const PWM_Base* pane = wm.List.Find([&](const PWM_Base& pane) {
+        return pane.Type == PaneModelView && !pane.Destroy && Covers(pane.Bounds(), at.X, at.Y);
+    });
+    if (!pane) return std::nullopt;
+    const ModelView& view = dynamic_cast<const PWM_ModelView&>(*pane).View;
+    const Rect area{pane->X, pane->Y, pane->W, std::max(pane->H - PWM_ModelView::ToolbarHeight, 0)};
+    return LaidOutView{pane->ID,           area,          view.ViewMatrix,  view.Pan,
+                       view.PendingAngles, view.Distance, view.Orthographic};
 }
 
 void CheckRedrawn(PWM& wm, Tour& tour) {

@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "core/math/vertex_ops.h"
 #include "shell/wm/window_manager.h"
 #include "tests/random_input/tour.h"
 #include "tests/support/spot.h"
@@ -24,9 +25,26 @@ void CheckRoundTrip(PWM& wm, const std::string& file);
 /// over the panes' pictures for a while, as a transform, a render, the rubber band or a dragged bar does.
 void CheckRedrawn(PWM& wm, Tour& tour);
 
+/// A 3-D view where the window manager has laid it out, and how it shows the scene.
+struct LaidOutView {
+    int Pane;
+    Rect Area;  ///< The 3-D area, in the window.
+    Matrix4 Rotation;
+    Point3d Pan, PendingAngles;
+    float Distance;
+    bool Orthographic;
+
+    bool operator==(const LaidOutView&) const = default;
+};
+
+/// The 3-D view of the pane under the spot, as the panes are laid out.
+std::optional<LaidOutView> ViewAt(const PWM& wm, Spot at);
+
 /// A turn of the wheel changes nothing, Escape in mid-transform gives the object back, a grab starts where
-/// the pointer is, a popup that is uncovered or refocused leaves the picture beneath it, and a right click
-/// with Shift held deselects no object.
+/// the pointer is, a click that ends a transform changes nothing but its result, a band selects only what
+/// lies in the area of its view, every open notes pane shows the notes unless text was typed over them, a
+/// popup that is uncovered or refocused leaves the picture beneath it, and a right click with Shift held
+/// deselects no object.
 class EventCheck {
 public:
     explicit EventCheck(Tour& tour) : Log(tour) {}
@@ -35,6 +53,15 @@ public:
     void Follow(PWM& wm, const SDL_Event& event, const std::function<void()>& handle);
 
 private:
+    /// What one event does, as the program has it.
+    void FollowEvent(PWM& wm, const SDL_Event& event, const std::function<void()>& handle);
+    /// Checks the press that ends a transform, and its release.
+    void FollowEndingClick(PWM& wm, const SDL_Event& event, const std::function<void()>& handle);
+    /// Checks what a rubber band that ends through `handle` selects.
+    void FollowBand(PWM& wm, const std::function<void()>& handle);
+    /// Checks that through `handle` every open notes pane comes to show the notes in force, unless it holds
+    /// text typed over them.
+    void FollowNotes(PWM& wm, const std::function<void()>& handle);
     /// Checks the first step of a grab that `handle` takes.
     void FollowGrab(PWM& wm, const std::function<void()>& handle);
     /// Checks that through `handle` the picture outside the open popup stays, or is drawn anew by the panes
@@ -50,6 +77,15 @@ private:
     Spot Pointer{0, 0};  ///< As the program has it from the last event that moved it or pressed a button.
     /// Where the pointer was when the running grab began, until the grab takes its first step.
     std::optional<Spot> GrabbedAt;
+    std::optional<LaidOutView> GrabbedIn;  ///< The view under it then.
     /// The current object before the transform moved it. Nothing once something else has changed it too.
     std::optional<std::vector<double>> Untransformed;
+    /// The button of a press that ended a transform, until its release, and whether all but the transform's
+    /// result is still as it was before the press.
+    std::optional<std::pair<int, std::function<bool()>>> EndingClick;
+    std::optional<LaidOutView> BandIn;  ///< The view where the running band began.
+    /// The notes panes that show what was typed over the notes in force, and the texts that such panes left
+    /// when they closed.
+    std::set<int> TypedOver;
+    std::set<std::string> Drafts;
 };

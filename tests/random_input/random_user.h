@@ -106,6 +106,8 @@ private:
     void SplitView();
     /// Clicks or drags in any 3-D view, as during a transform.
     void UseAnotherView();
+    /// Clicks a widget, a bar or any pane, as during a transform.
+    void ClickElsewhere(int button);
     /// Puts another substitute in the place of a file manager or notes pane with text typed into it, and
     /// perhaps brings that back.
     void CoverDraft(SDLKey own);
@@ -126,6 +128,10 @@ private:
     void UseSettings();
     void Rearrange();
     void WriteNotes();
+    /// Keeps two notes panes open while the notes are saved in one of them, or a scene is loaded.
+    void NotesAcrossLoads();
+    /// Drags a rubber band from a narrow view out across its edge.
+    void BandAcross();
     void SaveAndLoad();
     void Browse();
 

@@ -53,7 +53,8 @@ Tour::Tour() {
     for (const auto& [kind, name] : Menus) Visits[name];
     for (const auto& [page, name] : Pages) Visits[name];
     for (auto name : {"knots", "main menu", "file manager", "notes", "join", "split", "settings", "save",
-                      "wheel", "cancel", "grab", "uncovered popup", "Shift+right click", "redraw"})
+                      "wheel", "cancel", "grab", "uncovered popup", "Shift+right click", "redraw",
+                      "ending click", "band", "notes shown"})
         Visits[name];
     for (auto name : {"extrude", "delete", "loft", "blend", "rebuild", "file manager"}) Visits[EditBy(name)];
 }

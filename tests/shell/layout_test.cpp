@@ -134,3 +134,20 @@ TEST_F(Layout, BarsPopupsAndStandInsAreNotSubstitutedOrSplit) {
     ClickBar(InMainPanel, {300, LowerBar}, SDL_BUTTON_MIDDLE);
     EXPECT_TRUE(Panes(PaneSceneNotes).empty() && Panes(PaneModelView).empty());
 }
+
+// In a window too low for a view, a join of the lower bar that the control panel would survive leaves no room
+// for the main panel, and is taken back. The panes laid out for the try and back again show their pictures.
+TEST_F(Layout, AJoinTakenBackLeavesNoPaneBlank) {
+    Resize(614, 34);
+    ASSERT_EQ(Pane(PaneMainPanel).Bounds(), (Rect{0, 33, 614, 1}));
+    Move({300, 10});
+    Move({300, 30});
+    Down(SDL_BUTTON_MIDDLE);
+    ASSERT_EQ(Panes(PaneBar).size(), 2u);
+    const Picture shown = Screenshot();
+    Wm.RefreshAll();
+    Wm.Update();
+    EXPECT_TRUE(Screenshot() == shown) << "a pane was left without its picture";
+    Up(SDL_BUTTON_MIDDLE);
+    Resize(720, 540);
+}

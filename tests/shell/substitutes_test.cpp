@@ -645,3 +645,33 @@ TEST_F(Notes, TwoOfThemKeepToThemselves) {
     EXPECT_EQ(Scene.SceneNotes, "upper");
     EXPECT_EQ(Pane(PaneSceneNotes).Y, 382);
 }
+
+// The pane goes at the next event, or stays to say what did not come in; either way the views show at once
+// what was read.
+TEST_F(FileManager, ALoadShowsWhatItHasReadInTheViewsAtOnce) {
+    std::string damaged = FileContents(std::string(FIXTURES_FOLDER) + "/two_spheres.3dm");
+    damaged[7231] ^= '\x80';
+    WriteFile(Folder / "damaged", damaged);
+    const int away = Add(PrimitiveTorus, {4, 0, 0});
+    ASSERT_EQ(FileIO::SaveFile(Folder / "whole", &Scene, &Wm.Materials, FileNative).Reason, "");
+    Scene.UpdateCOR(away, -4, 0, 0);
+
+    for (auto [name, format, stays] : {std::tuple{"whole", "nurbs", false}, {"damaged", "3dm", true}}) {
+        SCOPED_TRACE(name);
+        KeyAt(InMainPanel, SDLK_F1);
+        Press(format);
+        Append(name);
+        Key(SDLK_RETURN);
+        Move(Find("Load File").Middle());
+        testing::internal::CaptureStderr();
+        Down();
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(Pane(PaneFileManager).Destroy, !stays);
+        const Picture shown = Screenshot();
+        Wm.RefreshAll();
+        Wm.Update();
+        EXPECT_TRUE(Screenshot() == shown) << "a view did not show what was loaded";
+        Up();
+        if (stays) Press("Cancel");
+    }
+}
