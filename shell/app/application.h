@@ -17,7 +17,7 @@ public:
     void Quit() override;
 
 private:
-    bool GlobalKey(int x, int y) override;  // key_bindings.cpp
+    bool GlobalKey(int x, int y, bool act) override;  // key_bindings.cpp
     void CloseSubstitutes();
 
     template <class Popup>

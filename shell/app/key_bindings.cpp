@@ -7,7 +7,7 @@
 #include "shell/popups/knot_menu.h"
 #include "shell/popups/main_menu.h"
 
-bool Application::GlobalKey(int x, int y) {
+bool Application::GlobalKey(int x, int y, bool act) {
     const bool shift = KeyTable::ShiftInMask(), ctrl = KeyTable::CtrlInMask();
     // The keys for the current object open nothing without one, and say so.
     const auto current = [&] { return Say(Scene.CurrentID ? Done : Refuse("there is no current object")); };
@@ -43,7 +43,7 @@ bool Application::GlobalKey(int x, int y) {
 
     const Binding* binding = std::ranges::find(bindings, KeyTable::KS.sym, &Binding::Key);
     if (binding == std::end(bindings) || (binding->NeedsShift && !shift)) return false;
-    binding->Action();
+    if (act) binding->Action();
     return true;
 }
 

@@ -113,6 +113,10 @@ void PWM_ModelView::CaptureEnded() {
     PIdle::Stop();
 }
 
+bool PWM_ModelView::ActsDuringTransforms(int button, int, int y) const {
+    return IsForView(y) && (button != SDL_BUTTON_LEFT || View.LeftPressSteers());
+}
+
 bool PWM_ModelView::IsZoomDrag() const { return Holder == SDL_BUTTON_MIDDLE && KeyTable::CtrlInMask(); }
 
 void PWM_ModelView::ShowStatus(std::string_view text) {

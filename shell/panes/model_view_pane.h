@@ -27,8 +27,8 @@ public:
     /// A grab or a rotate holds the keys and the pointer's motion, so that they follow it outside the view;
     /// only a held button or a drag holds the buttons.
     bool HoldsButtons() const override { return Holder || View.Dragging(); }
-    /// In the 3-D area a left press may turn the view or pan it.
-    bool SteersTransforms(int, int y) const override { return IsForView(y) && View.LeftPressSteers(); }
+    /// In the 3-D area the right button picks and the middle one turns or pans the view, as may a left press.
+    bool ActsDuringTransforms(int button, int x, int y) const override;
 
 private:
     static void TranslateCallback(PTK_CallbackReason reason);

@@ -34,15 +34,19 @@ void PWM::Key(int x, int y, bool pressed) {
     if (!pressed || (KeyTable::Repeated && !ActsAgain(x, y))) return;
     SelfDestructCheck();
 
-    // A transform belongs to no pane: it can begin without a capture, and outlast one.
-    if (KeyTable::KS.sym == SDLK_ESCAPE && Scene.Transform.Kind()) {
+    // A transform belongs to no pane: it can begin without a capture, and outlast one. Until it ends it holds
+    // the keys, whatever has been clicked meanwhile: the application's own stay from the panes, and do
+    // nothing.
+    const bool transforming = Scene.Transform.Kind().has_value();
+    if (KeyTable::KS.sym == SDLK_ESCAPE && transforming) {
         Scene.Transform.Cancel();
         EndCapture();
         return RefreshAll();
     }
 
     PWM_Base* pane = Receiver(x, y);
-    if (!Captured && !(pane && pane->Editing()) && GlobalKey(x, y)) return;
+    if ((transforming || !Captured) && !(pane && pane->Editing()) && GlobalKey(x, y, /*act=*/!transforming))
+        return;
     if (pane) ProcessResponse(pane->Key(PointerX, PointerY), pane->ID);
 }
 
@@ -51,24 +55,30 @@ void PWM::Mouse(int button, int state, int x, int y) {
     const bool closedSomething = SelfDestructCheck();
     PointerX = x;
     PointerY = y;
-    // The click that closes a pane must not end on whatever widget lay under it.
-    if (closedSomething && state == SDL_RELEASED) return;
+    // The click that closes a pane must not end on whatever widget lay under it, and a press that no pane
+    // heard has a release that none hears either.
+    if (state == SDL_RELEASED && (Unheard.erase(button) || closedSomething)) return;
 
-    PWM_Base* pane = Receiver(x, y);
     // A capture that holds no button keeps the keys and the pointer's motion, but what a press begins, it
     // begins in the pane where it is.
-    if (pane && state == SDL_PRESSED && Captured && !pane->HoldsButtons()) {
-        EndCapture();
-        pane = PaneAt(x, y);
-    }
+    const PWM_Base* captor = Captured ? List.GetWindowPtr(CaptureID) : nullptr;
+    const bool freesCapture = state == SDL_PRESSED && captor && !captor->HoldsButtons();
+    PWM_Base* pane = freesCapture ? PaneAt(x, y) : Receiver(x, y);
     if (!pane) return;
     const auto [left, top] = Origin(*pane);
-    // A left click keeps the result of a transform, wherever it is, unless the pane steers transforms there.
-    const bool confirms = button == SDL_BUTTON_LEFT && state == SDL_PRESSED && Scene.Transform.Kind();
-    if (confirms && !pane->SteersTransforms(x - left, y - top)) {
+
+    // While a transform runs, a press reaches only a pane that acts on it then. Anywhere else it presses
+    // nothing, and a left one keeps the transform's result.
+    if (state == SDL_PRESSED && Scene.Transform.Kind() &&
+        !pane->ActsDuringTransforms(button, x - left, y - top)) {
+        Unheard.insert(button);
+        if (button != SDL_BUTTON_LEFT) return;
         Scene.Transform.Finish();
+        if (freesCapture) EndCapture();
         UpdateType(PaneModelView);
+        return RefreshType(PaneMainPanel);
     }
+    if (freesCapture) EndCapture();
     ProcessResponse(pane->Mouse(button, state, x - left, y - top), pane->ID);
 }
 

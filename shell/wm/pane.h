@@ -113,8 +113,9 @@ public:
     void Discard() { Destroy = Discarded = true; }
     /// While it has captured the input, a press of any button is the pane's too, wherever it is.
     virtual bool HoldsButtons() const { return true; }
-    /// A left press at (x, y) steers what the pane shows, and leaves a running transform running.
-    virtual bool SteersTransforms(int /*x*/, int /*y*/) const { return false; }
+    /// While a transform runs, a press of `button` at (x, y) still acts in the pane, and leaves the transform
+    /// running. Any other press only ends it, if it is a left one.
+    virtual bool ActsDuringTransforms(int /*button*/, int /*x*/, int /*y*/) const { return false; }
     /// True of a popup over which no menu may be opened.
     virtual bool Exclusive() const { return false; }
 

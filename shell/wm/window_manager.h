@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "core/scene/object_manager.h"
@@ -119,8 +120,8 @@ public:
 protected:
     explicit PWM(std::unique_ptr<PRT_RayTracer> tracer) : Tracer(std::move(tracer)) {}
 
-    /// True if the key is one of the application's own, which no pane gets.
-    virtual bool GlobalKey(int x, int y) = 0;
+    /// True if the key is one of the application's own, which no pane gets. It acts only if `act`.
+    virtual bool GlobalKey(int x, int y, bool act) = 0;
     void RemoveAllPanes();
 
 private:
@@ -141,5 +142,6 @@ private:
     void RemoveSubstitute(const PWM_Base& substitute);
 
     bool PictureIsStale = false;  ///< The last frame shows a pane that is gone.
+    std::set<int> Unheard;        ///< The buttons held down whose presses reached no pane.
     std::optional<PointerMotion> HeldBack;
 };

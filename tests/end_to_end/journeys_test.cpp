@@ -97,6 +97,7 @@ TEST_P(HeldKey, MakesOneCopyHoweverOftenTheServerRepeatsIt) {
     program->Add(PrimitiveCurve);
     program->Move(Modeller::InView);
     program->Send({"keydown", "shift+d", "sleep", "3", "keyup", "shift+d"});
+    program->Click(Modeller::InView);  // keeps the copy, whose grab holds the keys until then
     program->Save("two");
     EXPECT_EQ(SavedScene(Home / "two").ObjNum(), 2);
 }

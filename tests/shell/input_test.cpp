@@ -560,6 +560,7 @@ TEST_F(Input, AHeldKeyMakesNothingTwiceButGoesOnZoomingTurningAndTyping) {
     Add(PrimitiveCurve);
     hold(SDLK_d, KMOD_LSHIFT);
     EXPECT_EQ(Scene.ObjNum(), 2);
+    Click(Pointer);  // keeps the copy, whose grab would hold the keys
     hold(SDLK_KP_MINUS);
     EXPECT_NEAR(View().Distance, -20 * std::pow(1.025, 3), 1e-4);
     hold(SDLK_KP_PLUS, KMOD_NONE, 6);
@@ -608,7 +609,8 @@ TEST_F(Input, AHeldKeyMakesNothingTwiceButGoesOnZoomingTurningAndTyping) {
 class Transforming : public Input {
 protected:
     /// Each way to set something following the pointer.
-    void ForEachStart(const std::function<void(int id)>& test) {
+    void ForEachStart(
+        const std::function<void(int id)>& test, const std::function<void()>& before = [] {}) {
         const std::pair<const char*, std::function<void()>> starts[] = {
             {"g", [&] { Key(SDLK_g); }},
             {"r", [&] { Key(SDLK_r); }},
@@ -622,10 +624,23 @@ protected:
             Scene.Mode(ModeEdit, false);
             Scene.Purge();
             Add(PrimitiveCurve, {3, 0, 0});
+            before();
             Move(InView);
             start();
             test(Scene.CurrentID);
         }
+    }
+
+    /// Where every pane is, and what the presses that a transform holds back would have changed.
+    auto Everything() {
+        std::vector<Rect> panes;
+        for (const auto& pane : Wm.List) panes.push_back(pane->Bounds());
+        const int id = Scene.CurrentID;
+        const ModelView& view = View();
+        return std::tuple{panes,           Scene.ObjNum(),   id,
+                          Counts(id),      Orders(id),       view.Pan,
+                          view.ViewMatrix, Scene.Active(id), Pane(PaneMainPanel).Editing(),
+                          PopupCount()};
     }
 
     void Wave() {
@@ -690,6 +705,100 @@ TEST_F(Transforming, ALeftClickAnywhereEndsIt) {
             Wave();
             EXPECT_EQ(Shape(id), kept);
             EXPECT_EQ(Status(), "");
+        });
+    }
+}
+
+// Outside the 3-D areas a press during a transform reaches no button, toggle, slider, field or bar: a left
+// one only keeps the result, and the others leave the transform running.
+TEST_F(Transforming, APressOutsideTheViewsOnlyEndsIt) {
+    static constexpr Spot OnLowerBar{300, LowerBar}, OnUpperBar{300, UpperBar};
+    const struct {
+        const char* Name;
+        PanelPage Page;
+        std::function<Spot()> Where;
+    } places[] = {
+        {"the NURBS Surface button", PagePrimitives, [&] { return Find("NURBS Surface").Middle(); }},
+        {"Subdivide", PageObjectTools, [&] { return Find("Subdivide").Middle(); }},
+        {"the degree slider", PageObjectTools, [&] { return Widgets(WidgetSlider).at(2).Middle(); }},
+        {"the material name field", PageMaterials, [&] { return Find("MA:").Middle(); }},
+        {"the view's pan button", PagePrimitives, [] { return PanButton; }},
+        {"the bar below the view", PagePrimitives, [] { return OnLowerBar; }},
+        {"the bar above it", PagePrimitives, [] { return OnUpperBar; }},
+    };
+    for (const auto& [name, page, where] : places) {
+        for (int button : {SDL_BUTTON_LEFT, SDL_BUTTON_MIDDLE, SDL_BUTTON_RIGHT}) {
+            SCOPED_TRACE(testing::Message() << "button " << button << " on " << name);
+            const auto test = [&, &where = where, button = button](int id) {
+                const auto before = Shape(id);
+                Wave();
+                const ModeBit kind = *Scene.Transform.Kind();
+                const Spot at = where();
+                Move(at);
+                const auto moved = Shape(id);
+                const auto unpressed = Everything();
+                Click(at, button);
+                EXPECT_EQ(Everything(), unpressed);
+                EXPECT_EQ(Shape(id), moved);
+                if (button == SDL_BUTTON_LEFT) {
+                    EXPECT_FALSE(Scene.Transform.Kind());
+                    Wave();
+                    EXPECT_EQ(Shape(id), moved);
+                } else {
+                    EXPECT_EQ(Scene.Transform.Kind(), kind);
+                    Key(SDLK_ESCAPE);
+                    EXPECT_EQ(Shape(id), before);
+                }
+            };
+            ForEachStart(test, [&, page = page] { TurnTo(page); });
+        }
+    }
+}
+
+// Until a transform ends, the window manager's own keys do nothing, wherever the pointer is and whatever has
+// been clicked meanwhile.
+TEST_F(Transforming, ItHoldsTheKeysUntilItEnds) {
+    static constexpr Spot OnEmptyGrid{650, 300}, OnLowerBar{300, LowerBar};
+    const struct {
+        const char* Name;
+        std::function<void()> Click;
+        bool EndsARotateOrASize;  ///< by its release in the view, which keeps the result
+    } clicks[] = {
+        {"nothing", [] {}, false},
+        {"a right click on the main panel", [&] { Click(InMainPanel, SDL_BUTTON_RIGHT); }, false},
+        {"a middle click on the bar below the view", [&] { Click(OnLowerBar, SDL_BUTTON_MIDDLE); }, false},
+        {"a right click on the empty grid", [&] { Click(OnEmptyGrid, SDL_BUTTON_RIGHT); }, true},
+        {"a middle drag in the view", [&] { Drag(InView, ViewCenter, SDL_BUTTON_MIDDLE); }, true},
+    };
+    const std::pair<SDLKey, int> keys[] = {
+        {SDLK_q, KMOD_NONE},  {SDLK_SPACE, KMOD_NONE}, {SDLK_SPACE, KMOD_LCTRL}, {SDLK_n, KMOD_NONE},
+        {SDLK_e, KMOD_NONE},  {SDLK_x, KMOD_NONE},     {SDLK_x, KMOD_LCTRL},     {SDLK_k, KMOD_NONE},
+        {SDLK_F1, KMOD_NONE}, {SDLK_F2, KMOD_NONE},    {SDLK_F3, KMOD_NONE},     {SDLK_r, KMOD_LSHIFT},
+        {SDLK_l, KMOD_LSHIFT}};
+    for (const auto& [name, click, endsARotateOrASize] : clicks) {
+        SCOPED_TRACE(name);
+        ForEachStart([&, &click = click, endsARotateOrASize = endsARotateOrASize](int) {
+            Wave();
+            const ModeBit kind = *Scene.Transform.Kind();
+            click();
+            if (endsARotateOrASize && kind != ModeGrab) {
+                EXPECT_FALSE(Scene.Transform.Kind());
+                return;
+            }
+            ASSERT_EQ(Scene.Transform.Kind(), kind);
+            const auto panes = std::get<0>(Everything());
+            for (Spot at : {InView, InMainPanel}) {
+                for (const auto& [key, modifiers] : keys) {
+                    KeyAt(at, key, modifiers);
+                    ASSERT_EQ(PopupCount(), 0) << SDL_GetKeyName(key);
+                }
+            }
+            EXPECT_EQ(std::get<0>(Everything()), panes);
+            EXPECT_EQ(Scene.Transform.Kind(), kind);
+
+            Click(InView);
+            Key(SDLK_q);
+            EXPECT_EQ(PopupCount(), 1);
         });
     }
 }
@@ -918,26 +1027,13 @@ TEST_F(Transforming, APressDuringItActsInTheViewWhereItIs) {
 // pointer moves in.
 TEST_F(Transforming, ItTakesHoldAnewInTheViewsOfANewLayout) {
     constexpr Spot KeyThere{600, ViewCenter.Y};
-    const struct {
-        const char* Name;
-        std::function<void()> LayOut;
-        Spot Then;
-        bool KeysReachIt;  ///< also while a grab or a rotate holds the keys
-    } layouts[] = {
-        // Far enough from the origin that a pixel turns or sizes the curve by less than a pixel.
-        {"a narrower window", [&] { Resize(400, 540); }, {395, 340}, true},
-        {"Ctrl+Space", [&] { Key(SDLK_SPACE, KMOD_LCTRL); }, {60, 340}, false},
-        {"F1 over the view", [&] { Key(SDLK_F1); }, {60, 340}, false},
-        {"a split of the view",
-         [&] {
-             ClickBar(KeyThere, {500, LowerBar}, SDL_BUTTON_RIGHT);
-         },
-         {715, 340},
-         true},
+    // Far enough from the origin that a pixel turns or sizes the curve by less than a pixel.
+    constexpr Spot Then{395, 340};
+    const std::pair<const char*, std::function<void()>> layouts[] = {
+        {"a narrower window", [&] { Resize(400, 540); }},
     };
-    for (const auto& [name, layOut, then, keysReachIt] : layouts) {
+    for (const auto& [name, layOut] : layouts) {
         for (const auto& [key, modifiers] : TransformKeys) {
-            if (!keysReachIt && key != SDLK_s) continue;
             SCOPED_TRACE(testing::Message() << char(key) << " and " << name);
             Resize(720, 540);
             Key(SDLK_SPACE, KMOD_LCTRL);
@@ -946,11 +1042,11 @@ TEST_F(Transforming, ItTakesHoldAnewInTheViewsOfANewLayout) {
             Add(PrimitiveCurve);
             KeyAt(KeyThere, key, modifiers);
             Move({KeyThere.X + 20, KeyThere.Y + 20});
-            layOut();
             const auto before = Shape(Scene.CurrentID);
-            Move(then);
+            layOut();
+            Move(Then);
             EXPECT_EQ(Shape(Scene.CurrentID), before);
-            Move({then.X + 1, then.Y});
+            Move({Then.X + 1, Then.Y});
             ExpectMovedAPixelAtMost(before);
             Key(SDLK_ESCAPE);
         }
