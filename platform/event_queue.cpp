@@ -31,6 +31,14 @@ bool AnyPending() {
     return !Pending.empty();
 }
 
+/// As the pointer leaves the window, sdl12-compat reports a motion to where it crossed the edge, moved back
+/// inside, and then that the window has lost the pointer. SDL 1.2 reports no such motion.
+bool LeavesTheWindow(const SDL_Event& event) {
+    if (event.type != SDL_MOUSEMOTION || event.motion.state || !AnyPending()) return false;
+    const SDL_ActiveEvent& next = Pending.front().Event.active;
+    return next.type == SDL_ACTIVEEVENT && !next.gain && next.state & SDL_APPMOUSEFOCUS;
+}
+
 }  // namespace
 
 void EventQueue::Start() { SDL_SetEventFilter(Keep); }
@@ -57,6 +65,7 @@ std::optional<SDL_Event> EventQueue::Poll() {
 
         Pending.pop_front();
         if (press && own && !(held & own)) continue;  // no news: it is up already
+        if (LeavesTheWindow(event)) continue;         // nor is a place that the pointer has not reached
         return event;
     }
     return std::nullopt;

@@ -15,7 +15,8 @@ public:
     /// The oldest event; nothing if none is pending. Before it come the releases of the modifiers that the
     /// key table holds down but SDL held to be up when it was read, and the presses of those that SDL held
     /// down and the key table does not, so the key table must have taken every key event handed over before
-    /// the next is asked for.
+    /// the next is asked for. A motion with no button held is reported only while the pointer is in the
+    /// window, on either library.
     static std::optional<SDL_Event> Poll();
     /// Until an event is pending. SDL_WaitEvent wakes a hundred times a second to look for input, which in a
     /// virtual machine can take more than 1% of a core, so this sleeps on the connection to the X server.

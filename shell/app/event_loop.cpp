@@ -75,7 +75,10 @@ void EventLoop::Motion() {
     if (!Buttons.empty()) return Wm.Motion(X, Y);
     LastX = X;
     LastY = Y;
-    Wm.PassiveMotion(X, Y);
+    // Until the panes are laid out for the window's new size, the pointer's place in the window is no place
+    // in any of them.
+    const bool layoutDue = NewSize && *NewSize != PresentSize();
+    if (!layoutDue) Wm.PassiveMotion(X, Y);
 }
 
 void EventLoop::Button(int button, int state) {

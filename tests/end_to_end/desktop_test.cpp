@@ -4,6 +4,7 @@
 
 #include "platform/format.h"
 #include "tests/end_to_end/program_fixture.h"
+#include "tests/files/fixture.h"
 
 namespace {
 
@@ -178,6 +179,83 @@ TEST_P(OnADesktop, ADragEndsWhenTheWindowIsIconified) {
     Activate();
     Expect("the picture", [&](const Picture& now) { return now == before; });
     ExpectButtonsToWork();
+}
+
+using Resizing = OnEachSdl;
+INSTANTIATE_TEST_SUITE_P(, Resizing, testing::Values(SdlOfTheSystem, SdlCompat));
+
+// Neither a new size nor the pointer's way out of the window to make it moves what a grab holds: the grab
+// takes hold anew where the pointer comes back into a view.
+TEST_P(Resizing, LeavesARunningGrabWhereItWas) {
+    const auto untilTheLayout = [](Modeller& program, int width, int height) {
+        program.Await("the layout",
+                      [&] { return program.Out().ends_with(Format("res: %dx%d\n", width, height)); });
+        program.Settle();
+    };
+    const struct {
+        const char* Name;
+        bool UnderOpenbox;
+        /// Leaves the pointer in a view.
+        std::function<void(Modeller&)> Resize, SizeBack;
+    } roads[] = {
+        {"a corner of the frame dragged", true,
+         [&](Modeller& program) {
+             program.Move({Modeller::Width - 5, Modeller::Height + 2});
+             program.Send({"mousedown", "1"});
+             for (int step = 1; step <= 4; ++step) program.Send({"mousemove_relative", "20", "20"});
+             program.Send({"mouseup", "1"});
+             untilTheLayout(program, 800, 620);
+             program.Move(Modeller::InView);
+         },
+         [](Modeller& program) { program.Resize(Modeller::Width, Modeller::Height); }},
+        {"the title bar clicked twice", true,
+         [](Modeller& program) {
+             program.Move({300, -8});
+             program.Send({"click", "--repeat", "2", "--delay", "100", "1"});  // where the title bar was
+             program.Await("the window to fill the screen",
+                           [&] { return program.Frame().W > Modeller::Width; });
+             program.Settle();
+         },
+         [&](Modeller& program) {
+             program.Move({300, -8});
+             program.Send({"click", "--repeat", "2", "--delay", "100", "1"});
+             untilTheLayout(program, Modeller::Width, Modeller::Height);
+         }},
+        {"a new size with no window manager, the pointer outside", false,
+         [](Modeller& program) {
+             program.Move({Modeller::Width + 100, Modeller::Height + 100});
+             program.Resize(800, 620);
+             program.Move(Modeller::InView);
+         },
+         [](Modeller& program) { program.Resize(Modeller::Width, Modeller::Height); }},
+    };
+    constexpr int Right = 20, Down = 10;
+    for (const auto& [name, underOpenbox, resize, sizeBack] : roads) {
+        SCOPED_TRACE(name);
+        std::optional<Desktop> manager;
+        if (underOpenbox) manager.emplace();
+        const auto program = Start();
+        if (underOpenbox) {
+            Xdotool({"windowmove", program->Window(), "200", "200"});
+            program->Await("the window to move", [&] { return program->Frame().X >= 200; });
+            program->Send({"windowactivate", "--sync", program->Window()});
+        }
+        program->Add(PrimitiveSurface);
+        const Spot start = Modeller::Shown({});
+        program->Move(start);
+        program->Key("g");
+        program->Move({start.X + Right, start.Y + Down});
+        resize(*program);
+        program->Send({"click", "1"});
+        sizeBack(*program);
+        program->Save("moved");
+        program->Quit();
+
+        Scene saved;
+        ASSERT_THAT(saved.Open(Home / "moved", FileNative), Succeeds());
+        const Point3d expected = Point3d{Right, -Down, 0} / Modeller::PixelsPerUnit();
+        EXPECT_THAT(saved.GetCOR(1), IsNear(expected, 1e-3));
+    }
 }
 
 }  // namespace

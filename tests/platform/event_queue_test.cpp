@@ -104,3 +104,30 @@ TEST(EventQueue, AModifierThatWentDownInAnotherWindowIsPressedOnceWhenSdlKnowsOf
         EXPECT_EQ(Through(steps), expected);
     }
 }
+
+TEST(EventQueue, AMotionIsReportedOnlyWhileThePointerIsInTheWindow) {
+    const SDL_Event motion{.motion = {SDL_MOUSEMOTION, 0, 0, 719, 539, 0, 0}},
+        drag{.motion = {SDL_MOUSEMOTION, 0, SDL_BUTTON(SDL_BUTTON_LEFT), 719, 539, 0, 0}},
+        leaves{.active = {SDL_ACTIVEEVENT, /*gain=*/0, SDL_APPMOUSEFOCUS}},
+        comesBack{.active = {SDL_ACTIVEEVENT, /*gain=*/1, SDL_APPMOUSEFOCUS}},
+        losesKeyboard{.active = {SDL_ACTIVEEVENT, /*gain=*/0, SDL_APPINPUTFOCUS}};
+    const Walk cases[] = {
+        {"out of it, as sdl12-compat reports it at the edge",
+         {{KMOD_NONE, motion}, {KMOD_NONE, leaves}},
+         {{SDL_ACTIVEEVENT, 0}}},
+        {"in it again",
+         {{KMOD_NONE, comesBack}, {KMOD_NONE, motion}},
+         {{SDL_ACTIVEEVENT, 0}, {SDL_MOUSEMOTION, 0}}},
+        {"out of it with a button held, which drags on",
+         {{KMOD_NONE, drag}, {KMOD_NONE, leaves}},
+         {{SDL_MOUSEMOTION, 0}, {SDL_ACTIVEEVENT, 0}}},
+        {"while the keyboard goes",
+         {{KMOD_NONE, motion}, {KMOD_NONE, losesKeyboard}},
+         {{SDL_MOUSEMOTION, 0}, {SDL_ACTIVEEVENT, 0}}},
+    };
+    for (const auto& [name, steps, expected] : cases) {
+        SCOPED_TRACE(name);
+        KeyTable::ReleaseAll();
+        EXPECT_EQ(Through(steps), expected);
+    }
+}

@@ -1024,13 +1024,20 @@ TEST_F(Transforming, APressDuringItActsInTheViewWhereItIs) {
 }
 
 // The panes laid out anew are new views, wherever they lie, and the transform takes hold in the one that the
-// pointer moves in.
+// pointer moves in. Until they are laid out, no motion is a step.
 TEST_F(Transforming, ItTakesHoldAnewInTheViewsOfANewLayout) {
     constexpr Spot KeyThere{600, ViewCenter.Y};
     // Far enough from the origin that a pixel turns or sizes the curve by less than a pixel.
     constexpr Spot Then{395, 340};
     const std::pair<const char*, std::function<void()>> layouts[] = {
         {"a narrower window", [&] { Resize(400, 540); }},
+        {"a narrower window, and motion before its layout",
+         [&] {
+             Burst([&] {
+                 Resize(400, 540);
+                 Move({200, 300});
+             });
+         }},
     };
     for (const auto& [name, layOut] : layouts) {
         for (const auto& [key, modifiers] : TransformKeys) {
