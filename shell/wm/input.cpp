@@ -127,6 +127,8 @@ void PWM::Hover(PWM_Base& pane) {
 }
 
 void PWM::ProcessResponse(ResponseFlags flags, int id) {
+    // What the pane did may have replaced what others show, before any of them gets another event.
+    ReloadOutdated();
     if (flags & ResponseRedrawAll) RefreshAll();
     if (flags & ResponseCapture) {
         Captured = true;

@@ -7,12 +7,7 @@ void PWM::Update() {
     // A pane that has had no motion since it was last drawn can take the one that it missed.
     const PWM_Base* behind = HeldBack ? List.GetWindowPtr(HeldBack->PaneID) : nullptr;
     if (!behind || behind->Drawn || !behind->Visible) CatchUp();
-    // Each pane shows what is in force, whatever replaced what it showed: a load, or another pane.
-    for (const auto& pane : List) {
-        if (!pane->Outdated()) continue;
-        pane->Refresh();
-        pane->Count = PWM_Base::BothBuffers;
-    }
+    ReloadOutdated();
 
     const auto due = [](const PWM_Base& pane) { return pane.Visible && pane.Count > 0; };
     if (Overlay || !List.Find(due)) return;
@@ -28,6 +23,15 @@ void PWM::Update() {
         --pane->Count;
     }
     RetainedFrame::Present();
+}
+
+// Each pane shows what is in force, whatever replaced what it showed: a load, or another pane.
+void PWM::ReloadOutdated() {
+    for (const auto& pane : List) {
+        if (!pane->Outdated()) continue;
+        pane->Refresh();
+        pane->Count = PWM_Base::BothBuffers;
+    }
 }
 
 void PWM::DrawBeneath() {

@@ -136,6 +136,9 @@ private:
     /// Hands a motion to its pane at once if `now`, and otherwise keeps it in place of the one before.
     void Offer(const PointerMotion& motion, bool now);
     void Hover(PWM_Base& pane);
+    /// Has each pane whose content has been replaced elsewhere since it was loaded show what is there now, so
+    /// that the next event in it acts on that.
+    void ReloadOutdated();
     /// Deletes a pane, and keeps its draft unless it was discarded.
     void Delete(const PWM_Base& pane);
     void EndCapture();

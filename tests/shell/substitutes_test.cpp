@@ -602,6 +602,30 @@ TEST_F(Notes, ASecondPaneSavedInTheSamePassKeepsWhatTheFirstSaved) {
     EXPECT_EQ(Scene.SceneNotes, "Hull and keel");
 }
 
+TEST_F(Notes, WhatIsTypedInThePassOfALoadGoesOverTheLoadedNotes) {
+    Add(PrimitiveSphere);
+    Scene.SceneNotes = "Sails";
+    ASSERT_TRUE(FileIO::SaveFile(Folder / "sails", &Scene, &Wm.Materials, FileNative));
+    // Of this file only the notes come in, and the file manager stays to say so.
+    WriteFile(Folder / "cut", FileContents(Folder / "sails").substr(0, 120));
+    Scene.SceneNotes = "Hull";
+    KeyAt({150, 150}, SDLK_F3);
+    KeyAt(InMainPanel, SDLK_F1);
+    Press("nurbs");
+    Press("/");
+    Type("cut");
+    Key(SDLK_RETURN);
+    // With no pass between them, the notes pane has drawn nothing since the load.
+    Burst([&] {
+        Press("Load File");
+        Click(Widgets(WidgetTextArea).at(0).Middle());
+        Type(" and jib");
+        Key(SDLK_ESCAPE);
+        Press("Save Notes");
+    });
+    EXPECT_EQ(Scene.SceneNotes, "Sails and jib");
+}
+
 TEST_F(Notes, AreKeptOnlyBySaveAndEscapeFirstEndsTheEditing) {
     Scene.SceneNotes = "Hull";
     for (bool save : {false, true}) {
