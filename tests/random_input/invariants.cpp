@@ -118,6 +118,12 @@ double PixelsPerUnit(const LaidOutView& view, float fieldOfView) {
     return view.Area.H / (2 * -view.Distance * std::tan(PlexaraMath::DtoR(fieldOfView) / 2));
 }
 
+/// The 3-D view that the pointer's input goes to: the pane that holds the input wherever the pointer is, or
+/// else the one under the pointer. A key that begins a grab reaches it, and so do the grab's steps.
+std::optional<LaidOutView> ViewTaking(const PWM& wm, Spot pointer) {
+    return wm.Captured ? ViewOf(wm, wm.CaptureID) : ViewAt(wm, pointer);
+}
+
 /// The open popup's box where it is shown, with its id so that another in the same place is told apart.
 std::optional<std::pair<int, Rect>> PopupBox(const PWM& wm) {
     for (const auto& pane : wm.List)
@@ -298,17 +304,18 @@ void EventCheck::FollowGrab(PWM& wm, const std::function<void()>& handle) {
     handle();
     if (transform.Kind() != ModeGrab) return GrabbedAt.reset();
     if (!transform.HasMoved()) {
-        if (!GrabbedAt) GrabbedAt = Pointer, GrabbedIn = ViewAt(wm, Pointer);
+        if (!GrabbedAt) GrabbedAt = Pointer, GrabbedIn = ViewTaking(wm, Pointer);
         return;
     }
     if (!GrabbedAt) return;
 
     // The step moves the object across the line of sight by as much as the pointer has moved, as the view
     // where the transform began measures it, wherever the pointer is now. Once that view is gone or shows
-    // the scene otherwise, the pointer takes hold anew in the view where it is.
+    // the scene otherwise, the pointer takes hold anew in the view that gets the motion.
     const Spot key = *std::exchange(GrabbedAt, std::nullopt);
     const std::optional<LaidOutView> began = std::exchange(GrabbedIn, std::nullopt);
-    const std::optional<LaidOutView> view = began && ViewAt(wm, key) == began ? began : ViewAt(wm, Pointer);
+    const std::optional<LaidOutView> view =
+        began && ViewOf(wm, began->Pane) == began ? began : ViewTaking(wm, Pointer);
     const std::optional<Point3d> to = Grabbed(wm.Scene);
     if (!from || !to || !view) return;
     ++Log.Visits["grab"];
@@ -456,7 +463,12 @@ std::optional<LaidOutView> ViewAt(const PWM& wm, Spot at) {
     const PWM_Base* pane = wm.List.Find([&](const PWM_Base& pane) {
         return pane.Type == PaneModelView && !pane.Destroy && Covers(pane.Bounds(), at.X, at.Y);
     });
-    if (!pane) return std::nullopt;
+    return pane ? ViewOf(wm, pane->ID) : std::nullopt;
+}
+
+std::optional<LaidOutView> ViewOf(const PWM& wm, int id) {
+    const PWM_Base* pane = wm.List.GetWindowPtr(id);
+    if (!pane || pane->Type != PaneModelView || pane->Destroy) return std::nullopt;
     const ModelView& view = dynamic_cast<const PWM_ModelView&>(*pane).View;
     const Rect area{pane->X, pane->Y, pane->W, std::max(pane->H - PWM_ModelView::ToolbarHeight, 0)};
     return LaidOutView{pane->ID,           area,          view.ViewMatrix,  view.Pan,

@@ -39,6 +39,8 @@ struct LaidOutView {
 
 /// The 3-D view of the pane under the spot, as the panes are laid out.
 std::optional<LaidOutView> ViewAt(const PWM& wm, Spot at);
+/// The 3-D view of the pane, if it is one that stays.
+std::optional<LaidOutView> ViewOf(const PWM& wm, int id);
 
 /// A turn of the wheel changes nothing, Escape in mid-transform gives the object back, a grab starts where
 /// the pointer is, a click that ends a transform changes nothing but its result, a band selects only what
@@ -77,7 +79,7 @@ private:
     Spot Pointer{0, 0};  ///< As the program has it from the last event that moved it or pressed a button.
     /// Where the pointer was when the running grab began, until the grab takes its first step.
     std::optional<Spot> GrabbedAt;
-    std::optional<LaidOutView> GrabbedIn;  ///< The view under it then.
+    std::optional<LaidOutView> GrabbedIn;  ///< The view that took the input then.
     /// The current object before the transform moved it. Nothing once something else has changed it too.
     std::optional<std::vector<double>> Untransformed;
     /// The button of a press that ended a transform, until its release, and whether all but the transform's
