@@ -411,8 +411,11 @@ void EventCheck::FollowBand(PWM& wm, const std::function<void()>& handle) {
 void EventCheck::FollowNotes(PWM& wm, const std::function<void()>& handle) {
     const std::string notes = wm.Scene.SceneNotes;
     const auto before = NotesShown(wm);
+    // Panes go between events too: the layout for a new size comes at the end of a pass.
+    for (const auto& [pane, text] : std::exchange(NotesPanes, {}))
+        if (!before.contains(pane) && TypedOver.erase(pane)) Drafts.insert(text);
     handle();
-    const auto after = NotesShown(wm);
+    const auto after = NotesPanes = NotesShown(wm);
     if (wm.Scene.SceneNotes != notes) {
         TypedOver.clear();
         Drafts.clear();

@@ -90,4 +90,5 @@ private:
     /// when they closed.
     std::set<int> TypedOver;
     std::set<std::string> Drafts;
+    std::map<int, std::string> NotesPanes;  ///< What each notes pane showed after the last event.
 };
