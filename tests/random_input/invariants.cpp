@@ -330,7 +330,14 @@ void EventCheck::FollowGrab(PWM& wm, const std::function<void()>& handle) {
 void EventCheck::FollowEndingClick(PWM& wm, const SDL_Event& event, const std::function<void()>& handle) {
     const auto ending = std::exchange(EndingClick, std::nullopt);
     const bool noneGoing = std::ranges::none_of(wm.List, [](const auto& pane) { return pane->Destroy; });
-    const bool press = event.type == SDL_MOUSEBUTTONDOWN && wm.Scene.Transform.Kind() && noneGoing;
+    // A press of a button that is held stands for its lost release and a press: the release ends what the
+    // button began, and a transform with it as any release may, and the press is one with none running.
+    const bool again = event.type == SDL_MOUSEBUTTONDOWN && !Buttons.insert(event.button.button).second;
+    if (event.type == SDL_MOUSEBUTTONUP) Buttons.erase(event.button.button);
+    if (event.type == SDL_ACTIVEEVENT && !event.active.gain &&
+        event.active.state & (SDL_APPINPUTFOCUS | SDL_APPACTIVE))
+        Buttons.clear();
+    const bool press = event.type == SDL_MOUSEBUTTONDOWN && !again && wm.Scene.Transform.Kind() && noneGoing;
     std::function<bool()> unchanged;
     // Panes marked before go at this event, and their substitutes give back what they replaced.
     if (press) unchanged = [&wm, before = Everything(wm, false)] { return Everything(wm, false) == before; };

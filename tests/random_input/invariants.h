@@ -76,6 +76,9 @@ private:
     /// The keys that the user holds down. Those held when the window loses the focus are as good as let go,
     /// since the program hears nothing of them from then on.
     std::set<SDLKey> Held;
+    /// The buttons that the program takes to be held down: those pressed and not let go, until the window
+    /// loses the focus.
+    std::set<int> Buttons;
     Spot Pointer{0, 0};  ///< As the program has it from the last event that moved it or pressed a button.
     /// Where the pointer was when the running grab began, until the grab takes its first step.
     std::optional<Spot> GrabbedAt;
