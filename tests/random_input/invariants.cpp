@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "core/math/bounding_box.h"
 #include "core/math/plexara_math.h"
 #include "files/file_io.h"
 #include "platform/key_table.h"
@@ -242,6 +243,33 @@ std::optional<std::pair<double, double>> Projected(const LaidOutView& view, floa
                      view.Area.Y + view.Area.H / 2.0 - scale * eye.y};
 }
 
+/// Points around all that a view draws of an object: its wire frame or faces, its control net, its centre,
+/// and the normal lines and local axes where they are shown.
+std::vector<Point3d> Drawn(const Object_Manager& scene, int id) {
+    const int count = scene.Length(id, DirU) * scene.Length(id, DirV);
+    std::vector<Point3d> points(scene.WCTssPts(id).begin(), scene.WCTssPts(id).end());
+    for (int i = 0; i < count; ++i) points.push_back(scene.WCCP(id, i));
+    const Point3d center = scene.GetCOR(id);
+    points.push_back(center);
+    // The corners of the box grown by `reach` on every side.
+    const auto around = [&](BoundingBox box, double reach) {
+        for (double x : {box.Min.x - reach, box.Max.x + reach})
+            for (double y : {box.Min.y - reach, box.Max.y + reach})
+                for (double z : {box.Min.z - reach, box.Max.z + reach}) points.push_back({x, y, z});
+    };
+    // A normal line runs from within a triangle of the grid as far as the lines are long.
+    if (scene.ShowNormals) around(BoundingBox(scene.WCTssPts(id)), scene.NormalLength);
+    if (scene.AxesShown(id)) {
+        // The axes are as long as the object is thin, without its scale, and a surface lies within the hull
+        // of its control net.
+        std::vector<Point3d> local;
+        for (int i = 0; i < count; ++i) local.push_back(scene.CP(id, i));
+        const Point3d extent = BoundingBox(local).Extent();
+        around(BoundingBox(std::span(&center, 1)), std::min({extent.x, extent.y, extent.z}));
+    }
+    return points;
+}
+
 }  // namespace
 
 void EventCheck::Follow(PWM& wm, const SDL_Event& event, const std::function<void()>& handle) {
@@ -361,13 +389,15 @@ void EventCheck::FollowBand(PWM& wm, const std::function<void()>& handle) {
     const PWM_Base* holder = wm.Captured ? wm.List.GetWindowPtr(wm.CaptureID) : nullptr;
     const std::optional<LaidOutView> under =
         holder && holder->Type == PaneModelView ? ViewAt(wm, {holder->X, holder->Y}) : ViewAt(wm, Pointer);
+    // Objects with -1, and the points of every object: a band that makes another object the current one
+    // leaves the points of that object as they were.
     const auto selected = [&] {
-        std::set<std::pair<int, int>> selected;  // objects with -1, and points of the current object
-        for (int id : scene.GetIDS())
+        std::set<std::pair<int, int>> selected;
+        for (int id : scene.GetIDS()) {
             if (scene.Active(id)) selected.emplace(id, -1);
-        const int id = scene.CurrentID;
-        for (int i = 0; i < scene.Length(id, DirU) * scene.Length(id, DirV); ++i)
-            if (scene.CheckACTv(id, i)) selected.emplace(id, i);
+            for (int i = 0; i < scene.Length(id, DirU) * scene.Length(id, DirV); ++i)
+                if (scene.CheckACTv(id, i)) selected.emplace(id, i);
+        }
         return selected;
     };
     const auto before = selected();
@@ -384,8 +414,8 @@ void EventCheck::FollowBand(PWM& wm, const std::function<void()>& handle) {
     if (!view || view->Pane != began->Pane || view->Area != began->Area) return;
     ++Log.Visits["band"];
 
-    // Whatever is picked is drawn there, if only in part: an object as its wire frame or its control net,
-    // which lie within the box of their points on the screen.
+    // Whatever is picked is drawn there, if only in part, and lies within the box of its points on the
+    // screen.
     const Rect area = began->Area.Grown(int(PixelSlack));
     const auto inArea = [&](std::span<const Point3d> points) {
         double left = HUGE_VAL, top = HUGE_VAL, right = -HUGE_VAL, bottom = -HUGE_VAL;
@@ -399,14 +429,8 @@ void EventCheck::FollowBand(PWM& wm, const std::function<void()>& handle) {
     };
     for (const auto& [id, point] : selected()) {
         if (before.contains({id, point}) || !scene.Exists(id)) continue;
-        std::vector<Point3d> points;
-        if (point >= 0) {
-            points = {scene.WCCP(id, point)};
-        } else {
-            points.assign(scene.WCTssPts(id).begin(), scene.WCTssPts(id).end());
-            for (int i = 0; i < scene.Length(id, DirU) * scene.Length(id, DirV); ++i)
-                points.push_back(scene.WCCP(id, i));
-        }
+        const std::vector<Point3d> points =
+            point >= 0 ? std::vector{scene.WCCP(id, point)} : Drawn(scene, id);
         EXPECT_TRUE(inArea(points)) << "a band that began in the view of " << began->Area.W << " x "
                                     << began->Area.H << " at " << began->Area.X << ", " << began->Area.Y
                                     << " selected "
