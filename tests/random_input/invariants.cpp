@@ -401,6 +401,7 @@ void EventCheck::FollowBand(PWM& wm, const std::function<void()>& handle) {
         return selected;
     };
     const auto before = selected();
+    const std::vector<int> existed = scene.GetIDS();
     handle();
     if (!banding) {
         if (scene.Mode(ModeBorder)) BandIn = under;
@@ -428,7 +429,8 @@ void EventCheck::FollowBand(PWM& wm, const std::function<void()>& handle) {
         return left <= area.Right() && right >= area.X && top <= area.Bottom() && bottom >= area.Y;
     };
     for (const auto& [id, point] : selected()) {
-        if (before.contains({id, point}) || !scene.Exists(id)) continue;
+        // A press that stands for a lost release, and so ends the band, may go on to make an object.
+        if (before.contains({id, point}) || std::ranges::find(existed, id) == existed.end()) continue;
         const std::vector<Point3d> points =
             point >= 0 ? std::vector{scene.WCCP(id, point)} : Drawn(scene, id);
         EXPECT_TRUE(inArea(points)) << "a band that began in the view of " << began->Area.W << " x "
