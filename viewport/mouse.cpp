@@ -44,6 +44,8 @@ void ModelView::Release() {
 }
 
 void ModelView::Motion(int x, int y) {
+    // The pointer's way while it steers the camera is no step of a transform.
+    if (Manager->Mode(ModeOrbit) || Manager->Mode(ModePan)) Manager->Transform.TakeHoldAnew();
     if (Manager->Mode(ModeOrbit))
         Orbit(x, y, /*start=*/false);
     else if (Manager->Mode(ModePan))

@@ -57,6 +57,12 @@ const TransformAnchor& RunningTransform::BeginStep(const ViewPointer& step) {
 
 void RunningTransform::EndStep() { AfterLastStep = CurrentPose(Manager); }
 
+void RunningTransform::TakeHoldAnew() {
+    // A view of no area measures nothing, so the next step measures in its own view, from where it is.
+    StartedAt.reset();
+    Anchor.View = {};
+}
+
 void RunningTransform::Finish() {
     Running.reset();
     FirstStepDue = false;

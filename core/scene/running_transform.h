@@ -78,6 +78,9 @@ public:
     /// than before, the pointer takes hold of the object anew in the view of the step, where both are now.
     const TransformAnchor& BeginStep(const ViewPointer& step);
     void EndStep();
+    /// The pointer has gone on where no step followed it, as a drag of a view's camera takes it: the next
+    /// step takes hold of the object anew where it is, in its own view.
+    void TakeHoldAnew();
     /// What the last step measured from, and in which view.
     const TransformAnchor& StepAnchor() const { return Anchor; }
 

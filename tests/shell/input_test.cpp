@@ -1061,6 +1061,40 @@ TEST_F(Transforming, ItTakesHoldAnewInTheViewsOfANewLayout) {
     Resize(720, 540);
 }
 
+// The pointer's way while it turns or pans a view, this one or another, is no step: the transform takes hold
+// anew where it next moves.
+TEST_F(Transforming, ItTakesHoldAnewAfterAViewIsTurnedOrPanned) {
+    constexpr Spot KeyThere{150, ViewCenter.Y}, InTheOther{450, ViewCenter.Y}, Then{600, 300};
+    const std::tuple<const char*, Spot, int> drags[] = {
+        {"an orbit of the other view", InTheOther, KMOD_NONE},
+        {"a pan of the other view", InTheOther, KMOD_LSHIFT},
+        {"an orbit of its own view", {KeyThere.X + 40, KeyThere.Y}, KMOD_NONE},
+    };
+    // A middle click during r or s keeps the result.
+    const std::pair<SDLKey, int> keys[] = {{SDLK_g, KMOD_NONE}, {SDLK_d, KMOD_LSHIFT}};
+    for (const auto& [name, from, modifiers] : drags) {
+        for (const auto& [key, keyModifiers] : keys) {
+            SCOPED_TRACE(testing::Message() << char(key) << " and " << name);
+            Key(SDLK_SPACE, KMOD_LCTRL);
+            ClickBar(InView, {300, LowerBar}, SDL_BUTTON_RIGHT);
+            Scene.Purge();
+            Add(PrimitiveCurve);
+            KeyAt(KeyThere, key, keyModifiers);
+            Move(from);
+            const auto before = Shape(Scene.CurrentID);
+            if (modifiers) KeyDown(SDLK_LSHIFT);
+            Down(SDL_BUTTON_MIDDLE);
+            Move(Then);
+            Up(SDL_BUTTON_MIDDLE);
+            if (modifiers) KeyUp(SDLK_LSHIFT);
+            EXPECT_EQ(Shape(Scene.CurrentID), before);
+            Move({Then.X + 1, Then.Y});
+            ExpectMovedAPixelAtMost(before);
+            Key(SDLK_ESCAPE);
+        }
+    }
+}
+
 // A key that changes how the scene is drawn redraws every view, and a step of a camera its own view.
 TEST_F(Input, EveryViewShowsWhatAKeyDidWhereverThePointerIs) {
     const std::pair<SDLKey, int> keys[] = {
